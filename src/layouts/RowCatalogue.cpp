@@ -1,0 +1,59 @@
+#include "layouts/RowCatalogue.h"
+
+#include <fmt/core.h>
+
+#include "layouts/Reading.h"
+#include "platform/core/Error.h"
+#include "platform/files/Assets.h"
+
+namespace trunvale {
+namespace {
+
+constexpr int files = 4;
+
+Placement readPlacement(const Data& entry) {
+    reading::expectAtMost(entry, 4);
+    Placement placement;
+    placement.prop = reading::kind<Prop>(entry.at(0), propNames);
+    placement.x = reading::positive(entry.at(1));
+    placement.z = reading::offset(entry.at(2));
+    if (entry.items().size() == 4) {
+        const int side = entry.at(3).integer();
+        if (side != 1 && side != -1) entry.fail("the side to pass on is 1 or -1");
+        placement.passSide = side;
+    }
+    return placement;
+}
+
+}  // namespace
+
+RowCatalogue RowCatalogue::load(Assets& assets, const std::string& /*name*/) {
+    RowCatalogue catalogue;
+    for (int file = 1; file <= files; ++file) catalogue.append(assets.parse(fmt::format("levels/rows-{}.toml", file)));
+    if (catalogue.rows_.size() != count) {
+        throw Error(fmt::format("assets/levels/rows-*.toml: expected {} rows, not {}", count, catalogue.rows_.size()));
+    }
+    return catalogue;
+}
+
+void RowCatalogue::append(const Data& file) {
+    file.allowOnly({"row"});
+    for (const Data& table : file["row"].items()) {
+        table.allowOnly({"props"});
+        auto& placements = rows_.emplace_back();
+        for (const Data& entry : table["props"].items()) placements.push_back(readPlacement(entry));
+    }
+}
+
+std::span<const Placement> RowCatalogue::row(int number) const {
+    if (number < 0 || number >= static_cast<int>(rows_.size())) return {};
+    return {rows_[number].data(), rows_[number].size()};
+}
+
+bool hasRoomForProp(int aisle, float x, int aisles, float wall) {
+    if (aisle != aisles) return x <= wall - 15;
+    const bool finishesAtWall = aisle % 2 != 0;
+    return finishesAtWall ? x <= wall - 40 : x > 40 && x <= wall - 10;
+}
+
+}  // namespace trunvale
