@@ -1,0 +1,47 @@
+# The target `assets` fills the folder of that name beside the programs: baked art and fonts, and links to the data.
+set(baked ${PROJECT_BINARY_DIR}/assets)
+
+if(TRUNVALE_ASSETS)
+    file(CREATE_LINK ${TRUNVALE_ASSETS} ${baked} SYMBOLIC)
+    add_custom_target(assets)
+    return()
+endif()
+
+file(MAKE_DIRECTORY ${baked})
+file(GLOB folders CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/*)
+list(REMOVE_ITEM folders art)
+foreach(folder ${folders})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets/${folder} ${baked}/${folder} SYMBOLIC)
+endforeach()
+
+set(art ${PROJECT_SOURCE_DIR}/assets/art)
+file(GLOB_RECURSE sheets CONFIGURE_DEPENDS RELATIVE ${art} ${art}/*.svg)
+foreach(sheet ${sheets})
+    cmake_path(REMOVE_EXTENSION sheet)
+    set(output ${baked}/art/${sheet})
+    add_custom_command(OUTPUT ${output}.png ${output}.index
+        COMMAND trunvale-bake sheet ${art}/${sheet}.svg ${art}/style.css ${output}
+        DEPENDS trunvale-bake ${art}/${sheet}.svg ${art}/style.css
+        COMMENT "Baking ${sheet}")
+    list(APPEND outputs ${output}.png ${output}.index)
+endforeach()
+
+# A sheet that is gone must not linger, or it would be loaded and shipped.
+file(GLOB_RECURSE leftovers ${baked}/art/*)
+list(REMOVE_ITEM leftovers ${outputs})
+if(leftovers)
+    file(REMOVE ${leftovers})
+endif()
+
+set(heading league-spartan/LeagueSpartan-Bold.otf)
+set(speech comic-neue/ComicNeue-Bold.otf)
+foreach(font heading speech)
+    set(output ${baked}/fonts/${font})
+    add_custom_command(OUTPUT ${output}.png ${output}.index
+        COMMAND trunvale-bake font /usr/share/fonts/opentype/${${font}} ${output}
+        DEPENDS trunvale-bake
+        COMMENT "Baking the ${font} font")
+    list(APPEND outputs ${output}.png)
+endforeach()
+
+add_custom_target(assets DEPENDS ${outputs})

@@ -1,0 +1,66 @@
+#include "platform/files/Assets.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/animation/Animation.h"
+#include "platform/core/Error.h"
+#include "platform/files/Files.h"
+#include "platform/render/Sheet.h"
+
+namespace trunvale {
+
+namespace fs = std::filesystem;
+
+const Picture& Assets::picture(std::string_view name) {
+    if (const Picture* found = tryPicture(name)) return *found;
+    throw Error("there is no picture '" + std::string(name) + "'");
+}
+
+const Picture* Assets::tryPicture(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    if (slash == std::string_view::npos) return nullptr;
+    const auto& pictures = get<Sheet>(name.substr(0, slash)).pictures;
+    const auto found = pictures.find(name.substr(slash + 1));
+    return found == pictures.end() ? nullptr : &found->second;
+}
+
+Data Assets::parse(const std::string& path) const {
+    return Data::parse(read(path), "assets/" + path);
+}
+
+std::string Assets::read(const std::string& path) const {
+    if (auto bytes = readFile(folder_ + "/" + path)) return std::move(*bytes);
+    throw Error("assets/" + path + ": cannot be read");
+}
+
+bool Assets::has(const std::string& path) const {
+    return fs::exists(folder_ + "/" + path);
+}
+
+std::vector<std::string> Assets::list(const std::string& path) const {
+    const fs::path target = folder_ + "/" + path;
+    std::vector<std::string> files;
+    const auto note = [&](const fs::path& file) { files.push_back(file.string().substr(folder_.size() + 1)); };
+    if (fs::is_directory(target)) {
+        for (const auto& entry : fs::recursive_directory_iterator(target)) {
+            if (entry.is_regular_file()) note(entry.path());
+        }
+    } else if (fs::is_directory(target.parent_path())) {
+        for (const auto& entry : fs::directory_iterator(target.parent_path())) {
+            if (entry.path().stem() == target.filename()) note(entry.path());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+const Texture* Assets::readAhead(const std::string& path) {
+    const std::size_t begin = path.find('/') + 1;
+    const std::string name = path.substr(begin, path.rfind('.') - begin);
+    if (path.starts_with("animation/")) get<Animation>(name);
+    if (path.starts_with("art/") && path.ends_with(".png")) return get<Sheet>(name).texture.get();
+    return nullptr;
+}
+
+}  // namespace trunvale

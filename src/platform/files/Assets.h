@@ -1,0 +1,56 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/files/Data.h"
+
+namespace trunvale {
+
+struct Picture;
+struct Texture;
+
+/// Reads the files under the assets folder, each once and when first asked. What it returns never changes and lives as
+/// long as it does. A missing or malformed file is an Error that names it. Not for several threads.
+class Assets {
+public:
+    explicit Assets(std::string folder) : folder_(std::move(folder)) {}
+
+    /// Such as "cast/office/cap": the sheet, then the picture's id.
+    const Picture& picture(std::string_view name);
+    const Picture* tryPicture(std::string_view name);
+
+    /// The T of that name, made on first use by `static T T::load(Assets&, const std::string& name)`.
+    template <class T>
+    const T& get(std::string_view name = {}) {
+        return remember<T>(name, [&] { return T::load(*this, std::string(name)); });
+    }
+    /// The T of that name, made on first use by `make()`.
+    template <class T, class Make>
+    const T& remember(std::string_view name, Make make) {
+        auto& loaded = loaded_[typeid(T)];
+        auto found = loaded.find(name);
+        if (found == loaded.end()) found = loaded.emplace(name, std::shared_ptr<const T>(new T(make()))).first;
+        return *static_cast<const T*>(found->second.get());
+    }
+
+    /// These take paths below the folder, such as "levels/rows.toml", and remember nothing.
+    Data parse(const std::string& path) const;
+    std::string read(const std::string& path) const;
+    bool has(const std::string& path) const;
+    /// The files in a folder and below it, or else those of that name but for their extension; sorted.
+    std::vector<std::string> list(const std::string& path) const;
+
+    /// Loads a listed sheet or animation ahead of its first use, and gives the texture that it has, if any.
+    const Texture* readAhead(const std::string& path);
+
+private:
+    std::string folder_;
+    std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> loaded_;
+};
+
+}  // namespace trunvale

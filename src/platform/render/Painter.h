@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <glm/vec4.hpp>
+#include <vector>
+
+#include "platform/render/Picture.h"
+
+namespace trunvale {
+
+/// A flat frame of reference in clip space.
+struct Plane {
+    glm::vec4 origin{0};
+    glm::vec4 x{0};
+    glm::vec4 y{0};
+
+    glm::vec4 operator()(Vec2 p) const { return origin + x * p.x + y * p.y; }
+    Plane operator*(const Affine& inner) const {
+        return {(*this)(inner.origin), x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y};
+    }
+};
+
+/// How a quad turns its texture into colour. The shader knows these by number.
+struct Ink {
+    enum Kind : std::uint8_t { Textured, CutOut, Silhouette, Solid, Glyph };
+
+    Colour colour;
+    Kind kind = Textured;
+    /// Of a glyph: the value of its distance field at which it ends.
+    float edge = 0.5F;
+};
+
+/// Collects a frame's quads, in order, into as few batches as their textures and states allow. It knows no OpenGL.
+class Painter {
+public:
+    static constexpr std::size_t texturesPerBatch = 8;
+
+    enum class Depth { Ignore, Test, TestAndWrite };
+
+    struct State {
+        Rect viewport;  // both in pixels
+        Rect scissor;
+        Depth depth = Depth::Ignore;
+        bool operator==(const State&) const = default;
+    };
+    struct Vertex {
+        glm::vec4 position;
+        Vec2 uv;
+        std::array<std::uint8_t, 4> colour;
+        std::array<std::uint8_t, 4> style;  // texture slot, kind of ink, edge
+    };
+    struct Batch {
+        State state;
+        std::array<const Texture*, texturesPerBatch> textures{};
+        std::size_t firstQuad = 0;
+        std::size_t quads = 0;
+    };
+
+    void clear();
+    /// Holds for what is painted next.
+    State state;
+
+    /// Corners run anticlockwise from the one at `uv.min`.
+    void quad(const std::array<glm::vec4, 4>& corners, const Texture* texture, const Rect& uv, const Ink& ink);
+    void rectangle(const Plane& plane, const Rect& area, const Texture* texture, const Rect& uv, const Ink& ink);
+    /// With its pivot at the plane's origin.
+    void picture(const Plane& plane, const Picture& picture, const Ink& ink);
+
+    const std::vector<Vertex>& vertices() const { return vertices_; }
+    const std::vector<Batch>& batches() const { return batches_; }
+
+private:
+    std::uint8_t slotFor(const Texture* texture);
+
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+};
+
+}  // namespace trunvale

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace trunvale {
+
+class Object;
+class World;
+
+struct Scene {
+    std::string name;
+    /// Fills the scene's root, which is switched on only afterwards.
+    std::function<void(Object&)> build;
+    /// The folders or files under the assets that a background load reads ahead, such as "art/cast".
+    std::function<std::vector<std::string>(World&)> needs;
+};
+
+/// The scenes of a world, and the change from one to another, which happens at the end of a frame.
+class Scenes {
+public:
+    void add(Scene scene) { scenes_.push_back(std::move(scene)); }
+    const std::string& current() const { return current_; }
+
+    /// Either kind of load replaces one that is under way.
+    void load(const std::string& name);
+    /// Reads the scene's assets a few each frame. The progress stops at 0.9 until activation is allowed.
+    void loadInBackground(const std::string& name, bool allowActivation);
+    void allowActivation();
+    float progress() const;
+
+private:
+    friend class World;
+
+    struct Load {
+        const Scene* scene = nullptr;
+        bool allowed = true;
+        bool listed = true;
+        std::vector<std::string> files;
+        std::size_t done = 0;
+    };
+
+    /// Does a frame's share of the loading, and gives the scene once it is to be shown.
+    const Scene* advance(World& world);
+    const Scene& named(const std::string& name) const;
+
+    std::vector<Scene> scenes_;
+    std::string current_;
+    std::optional<Load> load_;
+};
+
+}  // namespace trunvale

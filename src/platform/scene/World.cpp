@@ -1,0 +1,148 @@
+#include "platform/scene/World.h"
+
+#include "platform/physics/Physics.h"
+#include "platform/ui/Input.h"
+
+namespace trunvale {
+namespace {
+
+// After a stall the game carries on from where it was, and does not race to catch up.
+constexpr float longestFrame = 0.1F;
+
+Object* tagged(const Object& parent, std::string_view tag) {
+    for (const auto& child : parent.children()) {
+        if (child->isActive() && child->tag() == tag) return child.get();
+    }
+    for (const auto& child : parent.children()) {
+        if (Object* found = child->isActive() ? tagged(*child, tag) : nullptr) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+World::World(Services services)
+    : services_(std::move(services)),
+      random_(services_.seed),
+      input_(std::make_unique<Input>(*this)),
+      physics_(std::make_unique<Physics>(*this)),
+      root_(*this, "world") {
+    root_.activeInHierarchy_ = true;
+    kept_ = &root_.addChild("kept");
+    scene_ = &root_.addChild("scene");
+}
+
+World::~World() = default;
+
+void World::runFrame(float realSeconds) {
+    registry_.startNew();
+    input_->dispatch();
+    time.realFrame = std::clamp(realSeconds, 0.0F, longestFrame);
+    time.frame = time.realFrame * time.scale;
+    scheduler_.advance(time.frame);
+
+    runSteps();
+    registry_.startNew();
+    registry_.frame(time.frame);
+    registry_.animate();
+    scheduler_.resumeDue(Wait::Until::TimePassed);
+    // What this frame created is dressed and placed before it is first drawn.
+    registry_.startNew();
+
+    removeDoomed();
+    changeScene();
+    scheduler_.resumeDue(Wait::Until::EndOfFrame);
+    freeRemoved();
+}
+
+void World::changeScene() {
+    if (const Scene* next = scenes_.advance(*this)) show(*next);
+}
+
+Object& World::create(const Template& from, std::optional<Vec3> position) {
+    Object& object = build(from, *scene_);
+    if (position) object.setLocalPosition(*position);
+    object.setActive(true);
+    return object;
+}
+
+Object& World::create(const Template& from, Object& parent) {
+    Object& object = build(from, parent);
+    object.setActive(true);
+    return object;
+}
+
+void World::keepAcrossScenes(Object& object) {
+    // The move waits for the change of scene: this is called while the scene's children are being walked.
+    survivors_.emplace_back(object);
+}
+
+Object& World::findByTag(std::string_view tag) const {
+    if (Object* found = tagged(root_, tag)) return *found;
+    throw Error("no active object is tagged '" + std::string(tag) + "'");
+}
+
+Object& World::build(const Template& from, Object& parent) {
+    if (!from.build) throw Error("a template was used that was never set");
+    Object& object = parent.addChild(from.name);
+    object.setActive(false);
+    object.fromTemplate_ = true;
+    instances_.push_back(&object);
+    from.build(object);
+    return object;
+}
+
+void World::runSteps() {
+    unstepped_ += time.frame;
+    // A step can stop the clock, and then the frame's other steps do not happen.
+    while (time.scale > 0 && unstepped_ >= time.step) {
+        const float dt = time.step;
+        unstepped_ -= dt;
+        registry_.startNew();
+        physics_->beginStep();
+        registry_.step(dt);
+        physics_->moveBodies();
+        registry_.movesDone();
+        physics_->reportContacts();
+    }
+    unstepped_ = std::min(unstepped_, time.step);
+    physics_->interpolate(unstepped_ / time.step);
+}
+
+void World::removeDoomed() {
+    // By index, because a removal may doom others.
+    for (std::size_t i = 0; i < doomed_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+        doomed_[i].secondsLeft -= time.frame;
+        if (doomed_[i].secondsLeft <= 0 && doomed_[i].object) doomed_[i].object->remove();
+    }
+    std::erase_if(doomed_, [](const Doomed& doomed) { return !doomed.object || doomed.object->isRemoved(); });
+}
+
+void World::freeRemoved() {
+    scheduler_.sweep();
+    if (removed_.empty()) return;
+    registry_.sweep();
+    std::erase_if(instances_, [](const Object* object) { return object->isRemoved(); });
+    for (const Ref<Object>& object : removed_) {
+        if (object) object->parent_->release(*object);
+    }
+    removed_.clear();
+}
+
+void World::show(const Scene& scene) {
+    for (const Ref<Object>& object : std::exchange(survivors_, {})) {
+        if (object) kept_->adopt(object->parent_->release(*object));
+    }
+    scene_->remove();
+    freeRemoved();
+    time = {};
+    unstepped_ = 0;
+    scene_ = &root_.addChild(scene.name);
+    scene_->setActive(false);
+    scene.build(*scene_);
+    scene_->setActive(true);
+    // Started here, so that no frame shows a scene that has not set itself up.
+    registry_.startNew();
+}
+
+}  // namespace trunvale

@@ -1,0 +1,58 @@
+#include "skins/Skins.h"
+
+#include <fmt/core.h>
+
+#include "platform/files/Assets.h"
+#include "platform/render/Sprite.h"
+#include "platform/scene/World.h"
+#include "store/DadesGuardadesManager.h"
+
+namespace trunvale {
+namespace {
+
+const SkinTable& tableOf(const Animator& puppet) {
+    const std::string_view name = puppet.animation().name;
+    return puppet.world().assets().get<SkinTable>(name.substr(name.rfind('/') + 1));
+}
+
+}  // namespace
+
+Skins::Skins(Animator& puppet) : puppet_(puppet), table_(tableOf(puppet)) {
+    CanviarSkin();
+}
+
+void Skins::TriarSkinAlMenu(int numSkin) {
+    randomitzar = false;
+    skin_ = numSkin;
+    CanviarSkin();
+}
+
+void Skins::onStart() {
+    if (!randomitzar) return;
+    const std::vector<bool>& active = world().find<DadesGuardadesManager>().skinsActivades[table_.key];
+    std::vector<int> llistaSkinsActivades;
+    for (int i = 0; i < std::ssize(active); ++i) {
+        if (table_.key == Character::protagonista) world().log(std::to_string(active.size()));
+        if (active[i]) llistaSkinsActivades.push_back(i);
+    }
+    if (llistaSkinsActivades.empty()) return;
+    skin_ = llistaSkinsActivades[world().random().below(0, static_cast<int>(llistaSkinsActivades.size()))];
+    CanviarSkin();
+}
+
+void Skins::CanviarSkin() {
+    if (skin_ < 0 || skin_ >= count()) return;
+    for (const SkinTable::Change& change : table_.skins[skin_]) {
+        Object& part = puppet_->part(change.part);
+        if (change.picture) part.get<Sprite>().picture = change.picture;
+        if (change.shown) part.setActive(*change.shown);
+        if (change.order) part.get<Sprite>().order = *change.order;
+    }
+}
+
+void EvilAplastadaSkins::CanviarSkin(bool avall, int numSkin) {
+    const std::string name = fmt::format("cast/aplastada/aplastada{}_skin{}", avall ? "Avall" : "Amunt", numSkin);
+    if (const Picture* picture = world().assets().tryPicture(name)) object().get<Sprite>().picture = picture;
+}
+
+}  // namespace trunvale

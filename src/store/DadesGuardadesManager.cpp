@@ -1,0 +1,106 @@
+#include "store/DadesGuardadesManager.h"
+
+#include "store/Persistence.h"
+#include "store/SaveSystem.h"
+#include "store/Texts.h"
+
+namespace trunvale {
+namespace {
+
+void ownOnly(std::vector<bool>& owned, std::size_t first) {
+    std::fill(owned.begin() + 1, owned.end(), false);
+    owned[first] = true;
+}
+
+void startNewGame(SerializeData& data) {
+    data.capitolsDesbloquejats = data.nivellsDesbloquejats = 0;
+    data.volumMusica = data.volumSounds = 1;
+    for (const Character who : allCharacters) {
+        ownOnly(data.skinsDesbloquejades[who], 0);
+        ownOnly(data.skinsActivades[who], 0);
+        data.monedesQueTens[who] = 0;
+    }
+    ownOnly(data.stagesDesbloquejats_boolArray, 1);
+    data.stageTriat = 1;
+    for (Records* family : {&data.millorPosicioCapitol, &data.millorTempsCapitol, &data.numeroPersonatgesCapitol}) {
+        for (std::vector<int>& chapter : *family) std::fill(chapter.begin(), chapter.end(), 0);
+    }
+    data.intentsAcumulats = data.presentacionsRivalsFetes = 0;
+    data.ticksMomentApretarAnunci = 0;
+}
+
+/// Makes what a file brought safe to index and to count with.
+struct Mender {
+    void operator()(int* number) const { *number = std::clamp(*number, -1'000'000'000, 1'000'000'000); }
+    void operator()(float* volume) const { *volume = std::isfinite(*volume) ? *volume : 1; }
+    template <class T>
+    void operator()(std::vector<T>* array) const {
+        array->resize(std::max(array->size(), slotCount));
+    }
+    void operator()(const void* /*harmless*/) const {}
+};
+
+}  // namespace
+
+void DadesGuardadesManager::onCreate() {
+    keepOnlyTheFirst(*this);
+}
+
+void DadesGuardadesManager::LoadDades() {
+    world().log("acabem de fer Load!");
+    std::optional<SerializeData> snapshot = SaveSystem::LoadDataFromDisk(world());
+    if (!snapshot) return;
+    if (snapshot->skinsDesbloquejades[Character::evil].empty()) {
+        ResetejarValors();
+        SaveDades();
+        return;
+    }
+    // A family of records counts only if the file has its twentieth chapter.
+    for (const auto family : {&SerializeData::millorPosicioCapitol, &SerializeData::millorTempsCapitol,
+                              &SerializeData::numeroPersonatgesCapitol}) {
+        if (((*snapshot).*family)[20].empty()) (*snapshot).*family = this->*family;
+    }
+    static_cast<SerializeData&>(*this) = std::move(*snapshot);
+    for (const Field& field : fieldsOf(*this)) std::visit(Mender{}, field.value);
+}
+
+void DadesGuardadesManager::SaveDades() {
+    world().log("acabem de guardar!");
+    SaveSystem::SaveDataToDisk(world(), *this);
+}
+
+void DadesGuardadesManager::ResetejarValors() {
+    world().log("hem Resetejat Valors");
+    startNewGame(*this);
+}
+
+const std::string& DadesGuardadesManager::text(std::string_view key) const {
+    return textIn(world().assets(), key, idiomaGeneral);
+}
+
+int DadesGuardadesManager::levelsIn(int chapter) const {
+    return chapter >= 0 && chapter < std::ssize(numeroNivellsPerCapitol) ? numeroNivellsPerCapitol[chapter] : 0;
+}
+
+void giveDesignedValues(StoreFields& store) {
+    startNewGame(store);
+
+    constexpr int levels[chapterCount] = {6, 6,  6, 6,  6, 7,  7, 7,  7, 7,  8,  8,  8,  8,  8, 9,
+                                          9, 9,  9, 9,  6, 10, 5, 10, 6, 10, 7,  10, 8,  10, 8, 10,
+                                          8, 10, 8, 10, 8, 10, 8, 10, 8, 10, 10, 10, 10, 10, 15};
+    std::copy(std::begin(levels), std::end(levels), store.numeroNivellsPerCapitol.begin() + 1);
+
+    using C = Character;
+    const auto price = [&](std::initializer_list<Character> characters, std::initializer_list<int> prices) {
+        for (const Character who : characters) std::copy(prices.begin(), prices.end(), store.preuSkins[who].begin());
+    };
+    // Skins that progress unlocks have no price. The first ones for sale are within reach of chapter 1's prizes.
+    price({C::protagonista}, {0, 0, 8, 15, 22, 30, 0});
+    price({C::evil}, {0, 0, 6, 12, 20});
+    price({C::office, C::angry, C::sports, C::teen, C::mum, C::frightened, C::country, C::kid, C::thief},
+          {0, 8, 14, 20, 28});
+    // The draw seldom gives their coins.
+    price({C::despistat, C::happy, C::avar, C::sneezing, C::employees, C::security}, {0, 5});
+}
+
+}  // namespace trunvale
