@@ -2,20 +2,11 @@
 
 #include <GLES3/gl3.h>
 
-#include <memory>
-
-#include "platform/files/Assets.h"
 #include "platform/scene/World.h"
-
-#define STBI_NO_STDIO
-#include <stb/stb_image.h>
 
 namespace trunvale {
 namespace {
 
-constexpr std::size_t textureBudget = std::size_t{128} << 20;
-// The baker leaves room between the pictures for this many halvings.
-constexpr int mipLevels = 3;
 constexpr Colour backdrop = Colour::hex(0x3A1437);
 
 constexpr const char* vertexShader = R"(#version 300 es
@@ -94,7 +85,7 @@ void setArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
 
 }  // namespace
 
-Gpu::Gpu(Assets& assets) : assets_(assets), program_(linkProgram()) {
+Gpu::Gpu(Assets& assets) : textures_(assets), program_(linkProgram()) {
     glUseProgram(program_);
     constexpr GLint units[Painter::texturesPerBatch] = {0, 1, 2, 3, 4, 5, 6, 7};
     glUniform1iv(glGetUniformLocation(program_, "textures"), std::size(units), units);
@@ -123,7 +114,6 @@ Gpu::Gpu(Assets& assets) : assets_(assets), program_(linkProgram()) {
 }
 
 Gpu::~Gpu() {
-    for (const auto& [texture, resident] : textures_) glDeleteTextures(1, &resident.name);
     glDeleteTextures(1, &blank_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -132,7 +122,7 @@ Gpu::~Gpu() {
 }
 
 void Gpu::draw(World& world) {
-    ++frame_;
+    textures_.beginFrame();
     glDepthMask(GL_TRUE);
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -147,13 +137,18 @@ void Gpu::submit(const Painter& painter) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Painter::Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
     for (const Painter::Batch& batch : painter.batches()) {
+        for (std::size_t slot = 0; slot < batch.textures.size() && batch.textures[slot]; ++slot) {
+            textures_.need(*batch.textures[slot], batch.closeUp[slot]);
+        }
+    }
+    for (const Painter::Batch& batch : painter.batches()) {
         setArea(glViewport, batch.state.viewport);
         setArea(glScissor, batch.state.scissor);
         glDepthFunc(batch.state.depth == Painter::Depth::Ignore ? GL_ALWAYS : GL_LEQUAL);
         glDepthMask(batch.state.depth == Painter::Depth::TestAndWrite);
         for (std::size_t slot = 0; slot < batch.textures.size(); ++slot) {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
-            glBindTexture(GL_TEXTURE_2D, batch.textures[slot] ? nameOf(*batch.textures[slot]) : blank_);
+            glBindTexture(GL_TEXTURE_2D, batch.textures[slot] ? textures_.nameOf(*batch.textures[slot]) : blank_);
         }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.quads * 6), GL_UNSIGNED_INT,
                        offset(batch.firstQuad * 6 * sizeof(GLuint)));
@@ -170,52 +165,6 @@ void Gpu::provideIndices(std::size_t quads) {
     }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
                  GL_STATIC_DRAW);
-}
-
-unsigned Gpu::nameOf(const Texture& texture) {
-    auto found = textures_.find(&texture);
-    if (found == textures_.end()) found = textures_.emplace(&texture, upload(texture)).first;
-    found->second.lastUse = frame_;
-    return found->second.name;
-}
-
-Gpu::Resident Gpu::upload(const Texture& texture) {
-    const std::string png = assets_.read(texture.path);
-    int width = 0;
-    int height = 0;
-    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &width,
-                              &height, nullptr, 4),
-        stbi_image_free);
-    if (!pixels) throw Error("assets/" + texture.path + ": " + stbi_failure_reason());
-
-    Resident resident;
-    for (int level = 0; level < mipLevels; ++level)
-        resident.bytes += std::size_t{4} * (width >> level) * (height >> level);
-    makeRoom(resident.bytes);
-    textureBytes_ += resident.bytes;
-    glGenTextures(1, &resident.name);
-    glBindTexture(GL_TEXTURE_2D, resident.name);
-    glTexStorage2D(GL_TEXTURE_2D, mipLevels, GL_RGBA8, width, height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return resident;
-}
-
-void Gpu::makeRoom(std::size_t bytes) {
-    while (textureBytes_ + bytes > textureBudget) {
-        const auto oldest = std::min_element(textures_.begin(), textures_.end(), [](const auto& a, const auto& b) {
-            return a.second.lastUse < b.second.lastUse;
-        });
-        // What is on the screen stays, whatever the budget.
-        if (oldest == textures_.end() || oldest->second.lastUse + 1 >= frame_) return;
-        glDeleteTextures(1, &oldest->second.name);
-        textureBytes_ -= oldest->second.bytes;
-        textures_.erase(oldest);
-    }
 }
 
 }  // namespace trunvale

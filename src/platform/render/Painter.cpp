@@ -3,6 +3,8 @@
 namespace trunvale {
 namespace {
 
+constexpr float closeUpPixelsPerTexel = 0.7F;
+
 std::uint8_t byteOf(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);  // NOLINT(*-incorrect-roundings)
 }
@@ -30,7 +32,14 @@ void Painter::quad(const std::array<glm::vec4, 4>& corners, const Texture* textu
     vertices_.push_back({corners[1], {uv.max.x, uv.min.y}, colour, style});
     vertices_.push_back({corners[2], uv.max, colour, style});
     vertices_.push_back({corners[3], {uv.min.x, uv.max.y}, colour, style});
-    ++batches_.back().quads;
+    Batch& batch = batches_.back();
+    ++batch.quads;
+    if (texture && !batch.closeUp[style[0]]) {
+        const Vec2 edge =
+            (Vec2{corners[1]} / corners[1].w - Vec2{corners[0]} / corners[0].w) * state.viewport.size() * 0.5F;
+        const float enough = uv.size().x * texture->size.x * closeUpPixelsPerTexel;
+        batch.closeUp[style[0]] = edge.x * edge.x + edge.y * edge.y > enough * enough;
+    }
 }
 
 void Painter::rectangle(const Plane& plane, const Rect& area, const Texture* texture, const Rect& uv, const Ink& ink) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <glm/vec4.hpp>
 #include <vector>
@@ -55,6 +56,8 @@ public:
         std::array<const Texture*, texturesPerBatch> textures{};
         std::size_t firstQuad = 0;
         std::size_t quads = 0;
+        /// The textures that are shown so large that half their resolution would not do.
+        std::bitset<texturesPerBatch> closeUp;
     };
 
     void clear();

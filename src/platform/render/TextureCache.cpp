@@ -1,0 +1,124 @@
+#include "platform/render/TextureCache.h"
+
+#include <GLES3/gl3.h>
+
+#include <memory>
+#include <utility>
+
+#include "platform/core/Error.h"
+#include "platform/files/Assets.h"
+
+#define STBI_NO_STDIO
+#include <stb/stb_image.h>
+
+namespace trunvale {
+namespace {
+
+constexpr std::size_t budget = std::size_t{120} << 20;
+// The baker leaves room between the pictures for two halvings.
+constexpr int mipLevels = 3;
+// In frames. What comes and goes, like an emote or a rival at the screen's edge, must not be loaded again each time.
+constexpr long recently = 120;
+
+}  // namespace
+
+std::size_t TextureCache::Resident::bytes() const {
+    const std::size_t base = static_cast<std::size_t>(width) * height * channels;
+    return base + base / 4 + (halved ? 0 : base / 16);
+}
+
+void TextureCache::Resident::allocate() {
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, halved ? mipLevels - 1 : mipLevels, channels == 1 ? GL_R8 : GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void TextureCache::Resident::halve() {
+    GLint reading = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    const GLuint whole = name;
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, whole, 1);
+    halved = true;
+    width /= 2;
+    height /= 2;
+    allocate();
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
+    glDeleteFramebuffers(1, &source);
+    glDeleteTextures(1, &whole);
+}
+
+TextureCache::~TextureCache() {
+    for (const auto& [texture, resident] : residents_) glDeleteTextures(1, &resident.name);
+}
+
+void TextureCache::need(const Texture& texture, bool closeUp) {
+    auto found = residents_.find(&texture);
+    if (found != residents_.end() && closeUp && found->second.halved) {
+        glDeleteTextures(1, &found->second.name);
+        residents_.erase(std::exchange(found, residents_.end()));
+    }
+    if (found == residents_.end()) found = residents_.emplace(&texture, load(texture)).first;
+    Resident& resident = found->second;
+    resident.lastUse = frame_;
+    if (closeUp) resident.lastCloseUp = frame_;
+}
+
+std::size_t TextureCache::bytes() const {
+    std::size_t total = 0;
+    for (const auto& [texture, resident] : residents_) total += resident.bytes();
+    return total;
+}
+
+TextureCache::Resident TextureCache::load(const Texture& texture) {
+    const std::string png = assets_.read(texture.path);
+    const auto* data = reinterpret_cast<const stbi_uc*>(png.data());
+    const int size = static_cast<int>(png.size());
+    Resident resident{.lastCloseUp = -recently};
+    stbi_info_from_memory(data, size, &resident.width, &resident.height, &resident.channels);
+    if (resident.channels != 1) resident.channels = 4;
+    makeRoom(resident.bytes());
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(data, size, &resident.width, &resident.height, nullptr, resident.channels),
+        stbi_image_free);
+    if (!pixels) throw Error("assets/" + texture.path + ": " + stbi_failure_reason());
+    resident.allocate();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, resident.width, resident.height, resident.channels == 1 ? GL_RED : GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.get());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return resident;
+}
+
+void TextureCache::makeRoom(std::size_t needed) {
+    // The best to give up, from the cheapest loss to the dearest: (what kind of loss, how long ago it mattered).
+    enum Loss { UnseenDetail, UnusedTexture, RecentDetail, RecentTexture, None };
+    const auto lossOf = [&](const Resident& r) -> std::pair<Loss, long> {
+        const bool hasDetail = !r.halved && r.channels == 4;
+        if (hasDetail && r.lastCloseUp + recently <= frame_) return {UnseenDetail, r.lastCloseUp};
+        if (r.lastUse + recently <= frame_) return {UnusedTexture, r.lastUse};
+        if (hasDetail && r.lastCloseUp + 1 < frame_) return {RecentDetail, r.lastCloseUp};
+        return {r.lastUse + 1 < frame_ ? RecentTexture : None, r.lastUse};
+    };
+    while (bytes() + needed > budget && !residents_.empty()) {
+        const auto victim = std::min_element(residents_.begin(), residents_.end(), [&](const auto& a, const auto& b) {
+            return lossOf(a.second) < lossOf(b.second);
+        });
+        const Loss loss = lossOf(victim->second).first;
+        if (loss == None) return;
+        if (loss == UnseenDetail || loss == RecentDetail) {
+            victim->second.halve();
+        } else {
+            glDeleteTextures(1, &victim->second.name);
+            residents_.erase(victim);
+        }
+    }
+}
+
+}  // namespace trunvale

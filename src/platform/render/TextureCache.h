@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+
+#include "platform/render/Picture.h"
+
+namespace trunvale {
+
+class Assets;
+
+/// The textures on the GPU, kept within a budget.
+///
+/// A texture is loaded whole when first used. To make room, those that have not been seen close up for longest are
+/// halved, which costs nothing to look at: a racer is drawn at half the size at which the gallery shows it. Only after
+/// that are unused ones dropped. What the screen needs right now stays, whatever the budget.
+class TextureCache {
+public:
+    explicit TextureCache(Assets& assets) : assets_(assets) {}
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
+
+    void beginFrame() { ++frame_; }
+    /// May load it and replace others, so a frame asks for all that it needs before it binds any.
+    void need(const Texture& texture, bool closeUp);
+    unsigned nameOf(const Texture& texture) const { return residents_.at(&texture).name; }
+    std::size_t bytes() const;
+
+private:
+    struct Resident {
+        unsigned name = 0;
+        int width = 0, height = 0, channels = 4;
+        bool halved = false;
+        long lastUse = 0, lastCloseUp = 0;
+
+        std::size_t bytes() const;
+        void allocate();
+        void halve();
+    };
+
+    Resident load(const Texture& texture);
+    void makeRoom(std::size_t needed);
+
+    Assets& assets_;
+    std::map<const Texture*, Resident> residents_;
+    long frame_ = 0;
+};
+
+}  // namespace trunvale

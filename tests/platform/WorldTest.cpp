@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "platform/physics/Body.h"
+#include "platform/physics/Volume.h"
+#include "platform/scene/Path.h"
+#include "support/Probe.h"
+#include "support/Stage.h"
+
+namespace trunvale {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Sequence noteAfter(Diary& diary, Wait wait, std::string what) {
+    co_await wait;
+    diary.push_back(what);
+}
+
+TEST(World, AFrameRunsInItsPromisedOrder) {
+    Stage stage;
+    Diary diary;
+    const Box unit{Vec3{-0.5F}, Vec3{0.5F}};
+    stage.make([&](Object& o) { o.setTag("Wall"), o.add<Volume>(unit); }, {2, 0, 0});
+    Object& mover =
+        stage.make([&](Object& o) { o.add<Body>(), o.add<Volume>(unit).reportTo(o.add<Probe>(diary, "")); });
+    auto& probe = mover.get<Probe>();
+    probe.then = [&](const std::string& what) {
+        if (what == "step") mover.get<Body>().moveTo({2, 0, 0});
+        if (what == "step" || what == "moved") diary.push_back(mover.position().x == 0 ? "here" : "there");
+    };
+    probe.startSequence(noteAfter(diary, endOfFrame(), "end"));
+    probe.startSequence(noteAfter(diary, seconds(0.01F), "due"));
+    stage.frames(1, 0.025F);
+    EXPECT_THAT(diary, ElementsAre("create", "start", "step", "here", "moved", "there", "enter Wall", "stay Wall",
+                                   "frame", "animate", "due", "end"));
+}
+
+TEST(World, AComponentIsCreatedWhenFirstActiveAndLookUpsSkipTheInactive) {
+    Stage stage;
+    Diary diary;
+    Object& hidden = stage
+                         .make([&](Object& o) {
+                             o.addChild("hidden").add<Probe>(diary, "");
+                             o.child(0).setActive(false);
+                         })
+                         .child(0);
+    stage.frames(2);
+    EXPECT_THAT(diary, IsEmpty());
+    EXPECT_EQ(stage.world.tryFind<Probe>(), nullptr);
+    for (const bool active : {true, false, true}) hidden.setActive(active);
+    EXPECT_THAT(diary, ElementsAre("create"));
+    EXPECT_EQ(&stage.world.find<Probe>().object(), &hidden);
+    stage.frames(2);
+    EXPECT_EQ(std::count(diary.begin(), diary.end(), "start"), 1);
+}
+
+Sequence switchOffAndGoOn(Object& object, Diary& diary) {
+    object.setActive(false);
+    object.setActive(true);
+    diary.emplace_back("ran on to its wait");
+    co_await seconds(0.1F);
+    diary.emplace_back("resumed");
+}
+
+TEST(World, SequencesWaitInScaledTimeAndEndWithTheirObject) {
+    Stage stage;
+    Diary diary;
+    const auto owner = [&]() -> Component& {
+        return stage.make([](Object& o) { o.add<Component>(); }).get<Component>();
+    };
+    Component &kept = owner(), &removed = owner(), &selfStopping = owner();
+    kept.startSequence(noteAfter(diary, seconds(1), "kept"));
+    removed.startSequence(noteAfter(diary, seconds(1), "removed"));
+    selfStopping.startSequence(switchOffAndGoOn(selfStopping.object(), diary));
+    const Ref<Component> handle = removed;
+    removed.object().remove();
+    removed.object().remove();
+
+    stage.world.time.scale = 0;
+    stage.wait(5);
+    EXPECT_FALSE(handle);
+    EXPECT_THROW(handle->object(), Error);
+    stage.world.time.scale = 0.5F;
+    stage.frames(119);
+    EXPECT_THAT(diary, ElementsAre("ran on to its wait"));
+    stage.frames(1);
+    EXPECT_THAT(diary, ElementsAre("ran on to its wait", "kept"));
+}
+
+TEST(World, AStallIsCappedAndAStoppedClockEndsTheFramesSteps) {
+    Stage stage;
+    Diary diary;
+    auto& probe = stage.make([&](Object& o) { o.add<Probe>(diary, ""); }).get<Probe>();
+    const auto steps = [&] { return std::count(diary.begin(), diary.end(), "step"); };
+    stage.frames(1, 30);
+    EXPECT_LE(steps(), 5);
+    diary.clear();
+    probe.then = [&](const std::string& what) { stage.world.time.scale = what == "step" ? 0 : stage.world.time.scale; };
+    stage.frames(1, 0.1F);
+    EXPECT_EQ(steps(), 1);
+}
+
+TEST(World, AHeldSceneStopsAtNinetyPercentAndOnlyKeptObjectsSurviveIt) {
+    Stage stage;
+    Scenes& scenes = stage.world.scenes();
+    scenes.add({"next", [](Object&) {}, [](World&) { return std::vector<std::string>{"art/ui", "animation/guide"}; }});
+    const Ref<Object> kept = stage.make([](Object&) {}), lost = stage.make([](Object&) {});
+    stage.world.keepAcrossScenes(*kept);
+    stage.world.time.scale = 0.4F;
+
+    scenes.loadInBackground("next", false);
+    stage.frames(1);
+    EXPECT_GT(scenes.progress(), 0);
+    EXPECT_LT(scenes.progress(), 0.9F);
+    stage.wait(2);
+    EXPECT_EQ(scenes.progress(), 0.9F);
+    EXPECT_TRUE(lost);
+
+    scenes.allowActivation();
+    stage.frames(1);
+    EXPECT_EQ(scenes.current(), "next");
+    EXPECT_TRUE(kept && kept->isActiveInHierarchy());
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(stage.world.time.scale, 1);
+}
+
+TEST(World, APathIsWalkedAtAnEvenPaceAndLoops) {
+    Stage stage;
+    const std::vector<Vec3> square{{0, 0, 0}, {8, 0, 0}, {8, 0, 2}, {0, 0, 2}};
+    const auto& path = stage.make([&](Object& o) { o.add<Path>(square); }, {100, 0, 0}).get<Path>();
+    EXPECT_LT(magnitude(path.pointAtDistance(path.length()) - Vec3{100, 0, 0}), 0.001F);
+    for (int i = 0; i < 300; ++i) {
+        const float at = static_cast<float>(i) * 0.1F;
+        EXPECT_NEAR(magnitude(path.pointAtDistance(at + 0.1F) - path.pointAtDistance(at)), 0.1F, 0.005F);
+    }
+}
+
+}  // namespace
+}  // namespace trunvale
