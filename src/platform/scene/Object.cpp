@@ -174,10 +174,8 @@ void Object::spreadActivity() {
 
 void Object::refreshComponents() {
     // By index, because what the components do may add to either list.
-    // NOLINTBEGIN(modernize-loop-convert)
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->refresh();
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refreshComponents();
-    // NOLINTEND(modernize-loop-convert)
 }
 
 void Object::markRemoved() {

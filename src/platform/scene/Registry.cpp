@@ -21,7 +21,7 @@ void Registry::sweep() {
 }
 
 void Registry::startNew() {
-    for (std::size_t i = 0; i < waiting_.size(); ++i) {  // NOLINT(modernize-loop-convert): it grows meanwhile
+    for (std::size_t i = 0; i < waiting_.size(); ++i) {  // by index: it grows meanwhile
         Component& component = *waiting_[i];
         if (component.started_ || !component.live_) continue;
         component.started_ = true;

@@ -111,7 +111,7 @@ void World::runSteps() {
 
 void World::removeDoomed() {
     // By index, because a removal may doom others.
-    for (std::size_t i = 0; i < doomed_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < doomed_.size(); ++i) {
         doomed_[i].secondsLeft -= time.frame;
         if (doomed_[i].secondsLeft <= 0 && doomed_[i].object) doomed_[i].object->remove();
     }
