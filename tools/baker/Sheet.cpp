@@ -74,23 +74,28 @@ Outline readOutline(const std::string& path) {
     return outline;
 }
 
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(void*)>;
+
+std::string contentsOf(const std::string& path) {
+    std::ostringstream contents;
+    contents << std::ifstream(path).rdbuf();
+    return contents.str();
+}
+
 class Drawing {
 public:
-    Drawing(const std::string& path, const std::string& stylePath, const RsvgRectangle& viewBox) : viewBox_(viewBox) {
-        GError* error = nullptr;
-        handle_.reset(rsvg_handle_new_from_file(path.c_str(), &error));
-        std::ostringstream style;
-        style << std::ifstream(stylePath).rdbuf();
-        const std::string css = style.str();
-        if (!error)
-            rsvg_handle_set_stylesheet(handle_.get(), reinterpret_cast<const guint8*>(css.data()), css.size(), &error);
-        if (error) throw std::runtime_error(error->message);
-    }
+    Drawing(const std::string& path, const std::string& stylePath, const RsvgRectangle& viewBox)
+        : path_(path),
+          source_(contentsOf(path)),
+          style_(contentsOf(stylePath)),
+          viewBox_(viewBox),
+          whole_(load(source_)) {}
 
     /// x, y, width and height, with room to spare and on whole pixels.
     Four inkOf(const Entry& entry) const {
         RsvgRectangle ink{};
-        rsvg_handle_get_geometry_for_layer(handle_.get(), ("#" + entry.id).c_str(), &viewBox_, &ink, nullptr, nullptr);
+        rsvg_handle_get_geometry_for_layer(whole_.get(), ("#" + entry.id).c_str(), &viewBox_, &ink, nullptr, nullptr);
         constexpr double spare = 16;  // for blurs and mitres, which the measure leaves out
         const auto snap = [&](double length) { return std::ceil(length * entry.scale) / entry.scale; };
         return {snap(ink.x - spare), snap(ink.y - spare), snap(ink.width + 2 * spare), snap(ink.height + 2 * spare)};
@@ -105,9 +110,9 @@ public:
                                                                        bitmap.width, bitmap.height, bitmap.width * 4);
         cairo_t* cairo = cairo_create(surface);
         cairo_scale(cairo, bitmap.width / area[2], bitmap.height / area[3]);
-        cairo_translate(cairo, -area[0], -area[1]);
+        const RsvgRectangle viewport{0, 0, area[2], area[3]};
         GError* error = nullptr;
-        rsvg_handle_render_layer(handle_.get(), cairo, ("#" + entry.id).c_str(), &viewBox_, &error);
+        rsvg_handle_render_layer(framing(area).get(), cairo, ("#" + entry.id).c_str(), &viewport, &error);
         cairo_destroy(cairo);
         cairo_surface_destroy(surface);
         if (error) fail(entry.line, error->message);
@@ -116,8 +121,33 @@ public:
     }
 
 private:
-    std::unique_ptr<RsvgHandle, void (*)(void*)> handle_{nullptr, g_object_unref};
+    Owned<RsvgHandle> load(const std::string& svg) const {
+        const Owned<GFile> base(g_file_new_for_path(path_.c_str()), g_object_unref);
+        const Owned<GInputStream> stream(g_memory_input_stream_new_from_data(svg.data(), std::ssize(svg), nullptr),
+                                         g_object_unref);
+        GError* error = nullptr;
+        Owned<RsvgHandle> handle(
+            rsvg_handle_new_from_stream_sync(stream.get(), base.get(), RSVG_HANDLE_FLAGS_NONE, nullptr, &error),
+            g_object_unref);
+        if (!error) {
+            rsvg_handle_set_stylesheet(handle.get(), reinterpret_cast<const guint8*>(style_.data()), style_.size(),
+                                       &error);
+        }
+        if (error) throw std::runtime_error(error->message);
+        return handle;
+    }
+
+    /// The sheet with that area as its viewBox. librsvg cuts off whatever needs a layer of its own, such as a shape
+    /// with an opacity, at the edges of the viewBox.
+    Owned<RsvgHandle> framing(const Four& area) const {
+        const std::size_t from = source_.find('"', source_.find("viewBox")) + 1;
+        const std::string viewBox = fmt::format("{} {} {} {}", area[0], area[1], area[2], area[3]);
+        return load(std::string(source_).replace(from, source_.find('"', from) - from, viewBox));
+    }
+
+    std::string path_, source_, style_;
     RsvgRectangle viewBox_;
+    Owned<RsvgHandle> whole_;
 };
 
 /// Cuts the bitmap down to its ink and one clear pixel, and the area with it.
