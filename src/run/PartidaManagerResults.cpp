@@ -1,0 +1,113 @@
+#include <fmt/core.h>
+
+#include "platform/animation/Animator.h"
+#include "platform/files/Assets.h"
+#include "platform/scene/World.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "run/PartidaManager.h"
+#include "store/DadesGuardadesManager.h"
+
+namespace trunvale {
+
+/// What finishing a level gives away: a character's skin, or else a stage.
+struct ProgressUnlock {
+    int chapter;
+    int level;
+    std::optional<Character> who;
+    int number;
+};
+
+namespace {
+
+constexpr ProgressUnlock progressUnlocks[] = {
+    {1, 2, Character::protagonista, 1},
+    {1, 5, Character::evil, 1},
+    {47, 9, Character::protagonista, 6},
+    {21, 5, {}, 2},
+    {23, 5, {}, 3},
+    {42, 5, {}, 4},
+    {44, 5, {}, 5},
+    {46, 5, {}, 6},
+    {47, 5, {}, 7},
+};
+
+constexpr int useOnlyIt = 1, useItToo = 2;
+constexpr float secondsUntilPrize = 9;
+
+void showPopup(const UnlockPopups& popups, const ProgressUnlock& unlock) {
+    if (unlock.who) {
+        Object& popup = *popups.pantallaUnlocked;
+        popup.descendant(fmt::format("unlocked_{}", characterKeys[*unlock.who])).setActive(true);
+        popup.descendant(fmt::format("unlocked_{}{}", characterKeys[*unlock.who], unlock.number)).setActive(true);
+        popup.setActive(true);
+    } else {
+        Assets& assets = popups.unlocked_stage->world().assets();
+        popups.unlocked_stage->picture = &assets.picture(fmt::format("ui/stages/stage_{}", unlock.number));
+        popups.pantallaStageUnlocked->setActive(true);
+    }
+}
+
+void applyChoice(DadesGuardadesManager& store, const ProgressUnlock& unlock, int choice) {
+    if (!unlock.who) {
+        if (choice == useOnlyIt) store.stageTriat = unlock.number;
+        return;
+    }
+    if (choice != useOnlyIt && choice != useItToo) return;
+    std::vector<bool>& active = store.skinsActivades[*unlock.who];
+    if (choice == useOnlyIt) std::fill_n(active.begin(), unlock.number, false);
+    if (choice == useItToo && unlock.number == 1) active[0] = true;
+    active[unlock.number] = true;
+}
+
+}  // namespace
+
+void PartidaManager::ComprovarSiEsDesbloquejaSkin() {
+    DadesGuardadesManager& store = *myDadesGuardadesManager;
+    for (const ProgressUnlock& unlock : progressUnlocks) {
+        std::vector<bool>& owned =
+            unlock.who ? store.skinsDesbloquejades[*unlock.who] : store.stagesDesbloquejats_boolArray;
+        if (unlock.chapter != store.capitolTriat || unlock.level != store.nivellTriat || owned[unlock.number]) continue;
+        owned[unlock.number] = true;
+        store.SaveDades();
+        cas_pantallaUnlocked = &unlock;
+        showPopup(popups, unlock);
+        return;
+    }
+    startSequence(CorrutinaMenusFinalPartida());
+}
+
+void PartidaManager::ApretarBotoUseThisSkin(int numeroBoto) {
+    const ProgressUnlock* unlock = std::exchange(cas_pantallaUnlocked, nullptr);
+    if (!unlock) return;
+    applyChoice(*myDadesGuardadesManager, *unlock, numeroBoto);
+    myDadesGuardadesManager->SaveDades();
+    popups.pantallaUnlocked->setActive(false);
+    popups.pantallaStageUnlocked->setActive(false);
+    startSequence(CorrutinaMenusFinalPartida());
+}
+
+Sequence PartidaManager::CorrutinaMenusFinalPartida() {
+    const int place = posicioProtaAlRanking;
+    results.finalPartidaScene->object().setActive(true);
+    ActualitzarTextosFinalPartida(place);
+    world().log(fmt::format("posicioFinal{}", place));
+    results.finalPartidaScene->setInteger("victoriaInt", place <= 4 ? 2 : place <= 9 ? 1 : 0);
+    co_await seconds(secondsUntilPrize);
+
+    PremiRandom();
+    till.caixaRegistradora->object().setActive(true);
+    results.finalPartidaScene->setTrigger("premiTrigger");
+}
+
+void PartidaManager::ActualitzarTextosFinalPartida(int posicioFinal) const {
+    const DadesGuardadesManager& store = *myDadesGuardadesManager;
+    const std::string band = posicioFinal <= 4   ? "run.result.early"
+                             : posicioFinal <= 9 ? "run.result.late"
+                                                 : "run.result.tooLate";
+    results.textPosicio->setText(store.text(posicioFinal == 1 ? "run.result.first.title" : band + ".title"));
+    results.textExplicacioPosicio->setText(store.text(band + ".remark"));
+    results.textExplicacioPosicio2->setText(store.text(band + ".afterthought"));
+}
+
+}  // namespace trunvale

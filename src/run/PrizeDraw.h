@@ -1,0 +1,12 @@
+#pragma once
+
+#include <vector>
+
+#include "store/Character.h"
+
+namespace trunvale {
+
+/// Whose coins a race of that chapter can give: everyone met by then, each as many times as their weight.
+std::vector<Character> prizeCandidates(int chapter);
+
+}  // namespace trunvale

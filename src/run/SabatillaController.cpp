@@ -1,0 +1,21 @@
+#include "run/SabatillaController.h"
+
+#include "platform/physics/Body.h"
+#include "platform/scene/World.h"
+#include "run/ProtagonistaController.h"
+
+namespace trunvale {
+
+void SabatillaController::onStart() {
+    myPlayer = world().find<ProtagonistaController>();
+    myRigidbody = object().get<Body>();
+    sabatilla_direccio->setLocalScale({myPlayer->DemanarDireccioProtagonista(), 1, 1});
+    object().removeAfter(0.5F);
+}
+
+void SabatillaController::onStep(float dt) {
+    const float speed = velocitatSabatilla * myPlayer->DemanarDireccioProtagonista();
+    myRigidbody->moveTo(myRigidbody->position() + Vec3{speed * dt, 0, 0});
+}
+
+}  // namespace trunvale
