@@ -1,0 +1,157 @@
+#include "platform/audio/Mixer.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/core/Error.h"
+#include "platform/files/Assets.h"
+
+namespace trunvale {
+namespace {
+
+// The clips are quiet after the game's own scales. With this the music and one effect still peak below full scale,
+// and a limiter on the output catches the bursts.
+constexpr float outputGain = 3;
+
+constexpr std::size_t blockFrames = 4096;
+constexpr int blocksPerUpdate = 4;
+constexpr std::size_t longestEffectFrames = std::size_t{10} * Mixer::rate;
+
+// From OpenAL Soft's extensions, for which the browser has no header.
+constexpr ALCint headphoneFilter = 0x1992;
+constexpr ALCint outputLimiter = 0x199A;
+
+ALint query(ALuint source, ALenum what) {
+    ALint value = 0;
+    alGetSourcei(source, what, &value);
+    return value;
+}
+
+bool isPlaying(ALuint source) {
+    return query(source, AL_SOURCE_STATE) == AL_PLAYING;
+}
+
+/// Always in stereo, because the hosts do not agree on how loud a mono source in the centre is.
+void fill(ALuint buffer, Vorbis& clip, std::size_t frames) {
+    std::vector<std::int16_t> samples(frames * Vorbis::channels);
+    clip.readLooping(samples);
+    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
+                 clip.rate());
+}
+
+}  // namespace
+
+std::unique_ptr<Mixer> Mixer::open(const Assets& assets, ALCdevice* device, std::vector<ALCint> attributes) {
+    if (!device) return nullptr;
+    Device owned(device, alcCloseDevice);
+    // At the clips' own rate, so that a browser joins the music's blocks without resampling each by itself.
+    attributes.insert(attributes.end(), {ALC_FREQUENCY, rate, headphoneFilter, ALC_FALSE});
+    if (alcIsExtensionPresent(device, "ALC_SOFT_output_limiter")) {
+        attributes.insert(attributes.end(), {outputLimiter, ALC_TRUE});
+    }
+    attributes.push_back(0);
+    ALCcontext* context = alcCreateContext(device, attributes.data());
+    if (!context) return nullptr;
+    std::unique_ptr<Mixer> mixer(new Mixer(assets, std::move(owned), context));
+    mixer->loadEffects();
+    return mixer;
+}
+
+Mixer::Mixer(const Assets& assets, Device device, ALCcontext* context)
+    : assets_(assets), device_(std::move(device)), context_(context) {
+    alcMakeContextCurrent(context_);
+    alListenerf(AL_GAIN, outputGain);
+    for (Voice& voice : voices_) alGenSources(1, &voice.source);
+    alGenSources(1, &musicSource_);
+    alGenBuffers(static_cast<ALsizei>(blocks_.size()), blocks_.data());
+}
+
+Mixer::~Mixer() {
+    for (const Voice& voice : voices_) alDeleteSources(1, &voice.source);
+    alDeleteSources(1, &musicSource_);
+    for (const auto& [clip, buffer] : effects_) alDeleteBuffers(1, &buffer);
+    alDeleteBuffers(static_cast<ALsizei>(blocks_.size()), blocks_.data());
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+}
+
+void Mixer::loadEffects() {
+    for (const std::filesystem::path path : assets_.list("audio")) {
+        if (path.extension() != ".ogg") continue;
+        const std::string name = path.stem();
+        Vorbis clip(assets_, name);
+        if (clip.frames() > longestEffectFrames) continue;
+        ALuint& buffer = effects_[name];
+        alGenBuffers(1, &buffer);
+        fill(buffer, clip, clip.frames());
+    }
+}
+
+void Mixer::playMusic(std::string_view clip) {
+    stopMusic();
+    music_.emplace(assets_, clip);
+    spareBlocks_.assign(blocks_.begin(), blocks_.end());
+    update();
+}
+
+void Mixer::stopMusic() {
+    alSourceStop(musicSource_);
+    alSourcei(musicSource_, AL_BUFFER, AL_NONE);
+    music_.reset();
+}
+
+void Mixer::setMusicVolume(float volume) {
+    alSourcef(musicSource_, AL_GAIN, volume);
+}
+
+void Mixer::update() {
+    if (!music_) return;
+    // Asked first: a source that runs dry later would be restarted with played blocks still in its queue.
+    const bool stopped = !isPlaying(musicSource_);
+    for (ALint played = query(musicSource_, AL_BUFFERS_PROCESSED); played > 0; --played) {
+        alSourceUnqueueBuffers(musicSource_, 1, &spareBlocks_.emplace_back());
+    }
+    for (int i = 0; i < blocksPerUpdate && !spareBlocks_.empty(); ++i) {
+        fill(spareBlocks_.back(), *music_, blockFrames);
+        alSourceQueueBuffers(musicSource_, 1, &spareBlocks_.back());
+        spareBlocks_.pop_back();
+    }
+    if (stopped) alSourcePlay(musicSource_);
+}
+
+void Mixer::playSound(std::string_view clip, float scale) {
+    const auto effect = effects_.find(clip);
+    if (effect == effects_.end()) throw Error("there is no sound effect '" + std::string(clip) + "'");
+    Voice& voice = spareVoice();
+    voice.scale = scale;
+    voice.started = ++soundsStarted_;
+    alSourceStop(voice.source);
+    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(effect->second));
+    alSourcef(voice.source, AL_GAIN, scale * soundVolume_);
+    alSourcePlay(voice.source);
+}
+
+Mixer::Voice& Mixer::spareVoice() {
+    for (Voice& voice : voices_) {
+        if (!isPlaying(voice.source)) return voice;
+    }
+    return *std::min_element(voices_.begin(), voices_.end(),
+                             [](const Voice& a, const Voice& b) { return a.started < b.started; });
+}
+
+void Mixer::setSoundVolume(float volume) {
+    soundVolume_ = volume;
+    for (const Voice& voice : voices_) alSourcef(voice.source, AL_GAIN, voice.scale * volume);
+}
+
+void Mixer::stopSounds() {
+    for (const Voice& voice : voices_) alSourceStop(voice.source);
+}
+
+void Mixer::setSuspended(bool suspended) {
+    if (!alcIsExtensionPresent(device_.get(), "ALC_SOFT_pause_device")) return;
+    void* change = alcGetProcAddress(device_.get(), suspended ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT");
+    reinterpret_cast<void (*)(ALCdevice*)>(change)(device_.get());
+}
+
+}  // namespace trunvale

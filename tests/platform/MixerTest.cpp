@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/files/Files.h"
+#include "support/Loopback.h"
+
+namespace trunvale {
+namespace {
+
+constexpr std::size_t second = 60 * Loopback::samplesPerFrame;
+
+TEST(Mixer, MusicLoopsOnTheSampleAndOutlastsLongFrames) {
+    constexpr std::string_view piece = "musicaMenus_tranquila";
+    const std::size_t length = 2 * Vorbis(threadAssets(), piece).frames();
+    Loopback out;
+    out.mixer().setMusicVolume(0.1F);
+    out.mixer().playMusic("musicaPartida");
+    out.listen(1);
+    out.mixer().playMusic(piece);
+    out.heard.clear();
+    for (int frame = 1; out.heard.size() < length + 2 * second; ++frame) out.play(frame % 100 == 0 ? 60 : 1);
+
+    EXPECT_TRUE(beginsWith(out.heard, piece));
+    const std::span<const float> heard = out.heard;
+    EXPECT_GT(likeness(heard.subspan(length + second / 2), heard.subspan(second / 2, second)), 0.99999);
+}
+
+TEST(Mixer, MusicThatRanDryComesBackAndStoppedMusicDoesNot) {
+    Loopback out;
+    out.mixer().playMusic("musicaMenus");
+    out.play(300);
+    EXPECT_GT(peakOf(out.listen(0.1F)), 0.1F);
+    out.mixer().stopMusic();
+    out.listen(0.1F);
+    EXPECT_EQ(peakOf(out.listen(1)), 0);
+}
+
+TEST(Mixer, OneSoundTooManyTakesThePlaceOfTheOldest) {
+    Loopback out;
+    const auto addSilent = [&] { out.mixer().playSound("teenAtac", 0); };
+    // So that the oldest is not simply the first voice.
+    out.mixer().playSound("cartoonPop", 0);
+    out.mixer().playSound("teenAtac", 0.3F);
+    out.listen(0.4F);
+    for (std::size_t playing = 1; playing < Mixer::voiceCount; ++playing) addSilent();
+    EXPECT_GT(peakOf(out.listen(0.2F)), 0.01F);
+    addSilent();
+    out.listen(0.05F);
+    EXPECT_EQ(peakOf(out.listen(0.5F)), 0);
+}
+
+TEST(Mixer, ABurstAtFullVolumeDoesNotClip) {
+    Loopback out;
+    out.mixer().setMusicVolume(0.1F);
+    out.mixer().playMusic("musicaPartida");
+    out.listen(1);
+    for (int i = 0; i < 30; ++i) out.mixer().playSound("explosio1", 0.2F);
+    EXPECT_THAT(peakOf(out.listen(1)), testing::AllOf(testing::Gt(0.5F), testing::Le(1.0F)));
+}
+
+TEST(Mixer, TheSoundVolumeReachesWhatIsPlaying) {
+    Loopback out;
+    out.mixer().playSound("teenAtac", 0.7F);
+    EXPECT_GT(peakOf(out.listen(0.3F)), 0.05F);
+    out.mixer().setSoundVolume(0);
+    out.listen(0.05F);
+    EXPECT_EQ(peakOf(out.listen(1)), 0);
+}
+
+TEST(Mixer, NoDeviceIsSilenceButABadClipIsAnErrorThatNamesIt) {
+    EXPECT_EQ(Mixer::open(threadAssets(), nullptr), nullptr);
+
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() + "/audio");
+    replaceFile(folder.path() + "/audio/bang.ogg", "OggS and nothing of the kind");
+    const Assets assets(folder.path());
+    EXPECT_THAT([&] { Loopback out(assets); }, testing::ThrowsMessage<Error>(testing::HasSubstr("audio/bang.ogg")));
+}
+
+}  // namespace
+}  // namespace trunvale
