@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/physics/Body.h"
+#include "rivals/AisleFigure.h"
+
+namespace trunvale {
+
+/// The employee who carries a box to and fro across her aisle. The player knows her by her tag, and bounces off.
+class EmployeeWomanController : public Component {
+public:
+    AisleFigure figure{*this};
+    /// She stands idle at the checkout.
+    bool estaAlCaixer = false;
+
+    void onStart() override;
+    void onStep(float dt) override;
+    void onEnter(Object& other) override;
+
+private:
+    static constexpr float velocitatEnZ = 5;
+
+    Ref<Body> myRigidbody;
+    float direccioEnZ = 1;
+    /// Where she turns back.
+    float puntMesAltEmployee = 0, puntMesBaixEmployee = 0;
+};
+
+}  // namespace trunvale

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Template.h"
+
+// What the rivals throw, spill, leave behind and put on the screen.
+
+namespace trunvale {
+
+Template fumPrefab();
+Template squashedLadyPrefab(bool avall);
+Template mobilTrencatPrefab();
+Template llancaPrefab();
+Template fruitesPrefab();
+Template desinfectantPrefab(bool alien);
+Template blurMovimentRapidPrefab();
+Template monedesPrefab();
+Template fregatPrefab();
+
+// These are made under the camera.
+Template explosioPrefab();
+Template llamaradaPrefab();
+Template mocsPrefab();
+
+}  // namespace trunvale

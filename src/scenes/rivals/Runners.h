@@ -1,0 +1,10 @@
+#pragma once
+
+#include "level/NivellManager.h"
+
+namespace trunvale {
+
+/// The ten runners, their evolved forms and their intro doubles.
+void giveRunners(NivellManager& builder);
+
+}  // namespace trunvale
