@@ -12,7 +12,7 @@ public:
     void TriarAudio(int numAudio);
     void TriarMusica(int numMusica);
 
-    void onStart() override;
+    void onCreate() override;
 
 private:
     Ref<AudioManager> myAudioManager;

@@ -74,12 +74,12 @@ Button& addRoundButton(Object& parent, std::string name, std::string_view colour
 }
 
 TextButton addTextButton(Object& parent, std::string name, std::string labelName, std::string_view colour,
-                         const Spot& spot, std::string_view icon) {
+                         const Spot& spot, std::string_view icon, float textShare) {
     constexpr float side = 28;
     constexpr float lip = 9;
     Button& button = addKitButton(parent, std::move(name), kit("button_", colour), spot);
     const float iconSize = icon.empty() ? 0 : spot.size.y * 0.62F;
-    Label& label = addLabel(button.object(), std::move(labelName), heading(spot.size.y * 0.42F),
+    Label& label = addLabel(button.object(), std::move(labelName), heading(spot.size.y * textShare),
                             filling({side + iconSize / 2, lip + 10}, {iconSize / 2, lip}));
     if (!icon.empty()) {
         addImage(button.object(), "icon", kit("icon_", icon),

@@ -1,0 +1,104 @@
+// The way into a race: the chapter, the level, and the comic that covers the loading.
+#include <fmt/core.h>
+
+#include "menu/Chapters.h"
+#include "menu/MenuIniciManager.h"
+#include "platform/files/Assets.h"
+#include "platform/scene/World.h"
+#include "store/SceneNames.h"
+
+namespace trunvale {
+namespace {
+
+constexpr float pauseBeforeLoading = 1;
+constexpr float nearlyLoaded = 0.85F;
+
+/// The three who barge through the doors. Nobody is shown before the chapter that brings them in.
+std::array<const char*, PreRunComic::speakers> bargersOf(int chapter) {
+    return {"Evil", chapter >= 2 ? "Office" : "Evil", chapter >= 5 ? "Teen" : "Evil"};
+}
+
+}  // namespace
+
+void MenuIniciManager::showChapters() {
+    if (store().capitolsDesbloquejats == 0 && store().presentacionsRivalsFetes == 0) {
+        myPersonatgeSeleccionat = personatgeSeleccionatEnum::PROTAGONISTA;
+        ApretarBotoStory();
+        store().capitolsDesbloquejats = store().nivellsDesbloquejats = store().presentacionsRivalsFetes = 1;
+        store().SaveDades();
+    }
+    screens.menuTriarCapitol->setActive(true);
+}
+
+void MenuIniciManager::AvancarPaginaCapitols() {
+    capitolsNull.turnTo(std::min(capitolsNull.page() + 1, capitolsNull.numeroDePagines));
+}
+
+void MenuIniciManager::RetrocedirPaginaCapitols() {
+    capitolsNull.turnTo(std::max(capitolsNull.page() - 1, 1));
+}
+
+void MenuIniciManager::ApretarBotoCapitol(int numCapitolTriat) {
+    if (numCapitolTriat > store().capitolsDesbloquejats) {
+        world().log("encantat no veus que no es pot?");
+        return;
+    }
+    store().capitolTriat = numCapitolTriat;
+    switchTo(pantallaActualEnum::PESTANYA_TRIARNIVELL);
+}
+
+void MenuIniciManager::showLevels() {
+    // Two quick presses on a chapter end here, past the sheet that the first of them presented.
+    estaPresentantPersonatge = false;
+    screens.menuTriarNivell->setActive(true);
+    triarCapitolPetitText->setText(textWith("menu.levels.chapter", std::to_string(store().capitolTriat)));
+}
+
+void MenuIniciManager::ApretarBotoNivell(int numNivellTriat) {
+    if (preRun.comicPrePartida->isActive()) return;
+    if (store().capitolTriat >= store().capitolsDesbloquejats && numNivellTriat > store().nivellsDesbloquejats) {
+        world().log("tonto esta bloquejat!!");
+        return;
+    }
+    store().nivellTriat = numNivellTriat;
+    startSequence(CorrutinaEntrarPartida());
+}
+
+Sequence MenuIniciManager::CorrutinaEntrarPartida() {
+    preRun.comicPrePartida->setActive(true);
+    ActualitzarComicPrePartida();
+    co_await seconds(pauseBeforeLoading);
+    Scenes& scenes = world().scenes();
+    scenes.loadInBackground(raceScene, false);
+    while (!skipPrePartida) {
+        if (scenes.progress() > nearlyLoaded) preRun.botoEntrarPartida->setActive(true);
+        co_await endOfFrame();
+    }
+    scenes.allowActivation();
+}
+
+void MenuIniciManager::ApretarBotoSkipPrePartida() {
+    skipPrePartida = true;
+}
+
+void MenuIniciManager::ActualitzarComicPrePartida() {
+    const int chapter = store().capitolTriat;
+    if (!isChapter(chapter)) return;
+    Assets& assets = world().assets();
+    const Data& table = assets.remember<Data>("opening", [&] { return assets.parse("text/opening.toml"); });
+    const Data& faces = table[std::to_string(chapter)]["faces"];
+    const auto line = [&](const std::string& name) {
+        return store().text(fmt::format("opening.{}.{}", chapter, name));
+    };
+
+    preRun.textComic_exterior->setText(line("caption"));
+    preRun.textComic_esperar->setText(line("waiting"));
+    preRun.textComic_obert->setText(line("shout"));
+    for (int k = 0; k < PreRunComic::speakers; ++k) {
+        preRun.comicPrePartida_cara[k]->picture = preRun.comicCara_sprite.at(faces.at(k).text());
+        preRun.comicCop[k]->picture = preRun.comicCop_sprite.at(bargersOf(chapter)[k]);
+        preRun.textEnemicBafarada[k]->setText(line("bubble" + std::to_string(k + 1)));
+    }
+}
+
+}  // namespace trunvale

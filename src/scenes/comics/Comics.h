@@ -1,0 +1,16 @@
+#pragma once
+
+#include "menu/PreRunComic.h"
+
+// The comics are staged from the files of assets/comics, which docs/comics.md describes.
+namespace trunvale {
+
+/// Adds a root for each story, switched off and named as its file: "comicIntro", "comicEvolucioEvil". A root gets its
+/// pages when it is first shown. They are its only children, 1920 apart and as high as `comicGeneral`; bubble k of a
+/// page is child k of its "bubbles", and has its Label on "text".
+void addStoryComics(Object& comicGeneral);
+
+/// Adds the comic that plays while a race loads, switched off. It fills its parent. The enter button is the caller's.
+PreRunComic addPreRunComic(Object& canvas);
+
+}  // namespace trunvale

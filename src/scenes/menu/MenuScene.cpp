@@ -1,0 +1,78 @@
+#include "scenes/menu/MenuScene.h"
+
+#include "scenes/comics/Comics.h"
+#include "scenes/kit/Sound.h"
+#include "scenes/menu/MenuBuilder.h"
+
+namespace trunvale {
+namespace {
+
+constexpr Colour night = Colour::hex(0x12060F);
+
+/// Switch this on to move through the game without racing.
+void addTestButtons(const MenuBuilder& builder) {
+    Object& panel = hidden(addBox(builder.canvas, "testButtons"));
+    int count = 0;
+    const auto next = [&] { return Spot{cellOf(count++, 3, 3, {300, 120}, {460, -260}), {290, 110}, anchor::topLeft}; };
+    const auto addButton = [&](std::string_view text, std::string action, void (MenuIniciManager::*operation)()) {
+        const TextButton made = addTextButton(panel, action, "text", "grey", next());
+        made.label.setText(text);
+        builder.bind(made.button, std::move(action), operation);
+    };
+    using Menu = MenuIniciManager;
+    ProgressCounters& counters = builder.menu.counters;
+    addButton("Chapter -", "ApretarBotoDisminuirCapitolsDesbloquejats",
+              &Menu::ApretarBotoDisminuirCapitolsDesbloquejats);
+    counters.textCapitolsDesbloquejatsProva = addLabel(panel, "textCapitolsDesbloquejatsProva", heading(60), next());
+    addButton("Chapter +", "ApretarBotoAugmentarCapitolsDesbloquejats",
+              &Menu::ApretarBotoAugmentarCapitolsDesbloquejats);
+    addButton("Level -", "ApretarBotoDisminuirNivellsDesbloquejats", &Menu::ApretarBotoDisminuirNivellsDesbloquejats);
+    counters.textNivellsDesbloquejatsProva = addLabel(panel, "textNivellsDesbloquejatsProva", heading(60), next());
+    addButton("Level +", "ApretarBotoAugmentarNivellsDesbloquejats", &Menu::ApretarBotoAugmentarNivellsDesbloquejats);
+    addButton("Coins +", "ApretarBotoAugmentarMonedes", &Menu::ApretarBotoAugmentarMonedes);
+}
+
+void addWayIntoTheRace(const MenuBuilder& builder) {
+    PreRunComic& comic = builder.menu.preRun = addPreRunComic(builder.canvas);
+    if (!comic.comicPrePartida->control()) comic.comicPrePartida->add<Control>();
+    Object& enter = addBox(*comic.comicPrePartida, "botoEntrarPartida", {{-120, 115}, Vec2{190}, anchor::bottomRight});
+    comic.botoEntrarPartida = hidden(animate(enter, "pop"));
+    Button& button = addRoundButton(enter, "button", "green", "play", {{0, 0}, Vec2{190}});
+    animate(builder.bind(button, "ApretarBotoSkipPrePartida", &MenuIniciManager::ApretarBotoSkipPrePartida), "pulse");
+}
+
+}  // namespace
+
+std::vector<std::string> menuSceneNeeds(World& /*world*/) {
+    return {"art/menu",      "art/ui/kit",      "art/ui/products", "art/guide/onion", "art/cast/protagonista",
+            "art/cast/evil", "art/cast/office", "art/cast/teen",   "animation/menu",  "animation/cast"};
+}
+
+void buildMenuScene(Object& scene) {
+    AudioManager& audio = addAudio(scene);
+    auto& menu = scene.addChild("MenuIniciManager").add<MenuIniciManager>();
+    const MenuBuilder builder{addCanvas(scene), menu, audio};
+
+    addMainMenu(builder);
+    addChapterScreen(builder);
+    addLevelScreen(builder);
+    addGallery(builder);
+    addCharacterSheet(builder);
+    addShop(builder);
+    addStageScreen(builder);
+    addSettings(builder);
+    addTestButtons(builder);
+
+    addCoinTab(builder);
+    addPrizeTab(builder);
+    addCredits(builder);
+    addGuidePopup(builder);
+    addLanguagesTab(builder);
+    addStoryViewer(builder);
+    addPresentations(builder);
+    addWayIntoTheRace(builder);
+
+    menu.mainMenu.negreGeneral = addAnimator(addColour(builder.canvas, "negreGeneral", night).object(), "menu/fade");
+}
+
+}  // namespace trunvale
