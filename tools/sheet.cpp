@@ -18,10 +18,14 @@ namespace {
 using namespace trunvale;
 
 constexpr const char* usage = R"(usage: trunvale-sheet OUT.png WHAT
-  cast [PUPPET...]        every character, or those named, in every skin
-  clips ANIMATION [CLIP]  a strip of each clip of a puppet such as cast/office, or a longer one of one clip
-  poses                   the guide's poses
-  pictures SHEET          every picture of a sheet such as ui/kit
+  cast [PUPPET...]                   every character, or those named, in every skin
+  portraits [PUPPET...]              their portraits
+  silhouettes [PUPPET...]            their silhouettes as they race
+  skins PUPPET CLIP SECONDS...       moments of a clip, each in every skin
+  clips ANIMATION[:SKIN] [CLIP...]   a strip of every clip, or of those named, of a puppet such as cast/office:2
+  poses                              the guide's poses
+  pictures SHEET...                  every picture of sheets such as ui/kit
+  emotes                             the emotes on the cast's sheets
 )";
 
 struct Cell {
@@ -34,6 +38,7 @@ struct Page {
     int columns = 0;
     /// All at one scale and on one origin, and not each as large as fits.
     bool aligned = true;
+    bool silhouettes = false;
 };
 
 /// Poses a puppet that is never switched on, and takes its picture.
@@ -49,34 +54,59 @@ Picture shoot(World& world, const std::string& animation, const std::function<vo
     return picture;
 }
 
-Page cast(World& world, std::vector<std::string> puppets) {
-    Assets& assets = world.assets();
-    if (puppets.empty()) {
-        for (const std::string& file : assets.list("animation/cast")) {
-            const std::size_t begin = file.rfind('/') + 1;
-            puppets.push_back(file.substr(begin, file.rfind('.') - begin));
-        }
+using Names = std::vector<std::string>;
+
+Names wholeCast(Assets& assets) {
+    Names puppets;
+    for (const std::string& file : assets.list("animation/cast")) {
+        const std::size_t begin = file.rfind('/') + 1;
+        puppets.push_back(file.substr(begin, file.rfind('.') - begin));
     }
-    Page page;
-    for (const std::string& puppet : puppets) {
-        const std::size_t skins = SkinTable::exists(assets, puppet) ? assets.get<SkinTable>(puppet).skins.size() : 1;
-        for (int skin = 0; skin < static_cast<int>(skins); ++skin) {
-            page.cells.push_back({pictureOf(world, {puppet, skin}), fmt::format("{} {}", puppet, skin)});
-        }
+    return puppets;
+}
+
+/// Adds a still in each of its puppet's skins.
+void addSkins(Page& page, World& world, Still still) {
+    Assets& assets = world.assets();
+    const auto skins =
+        SkinTable::exists(assets, still.puppet) ? std::ssize(assets.get<SkinTable>(still.puppet).skins) : 1;
+    for (still.skin = 0; still.skin < skins; ++still.skin) {
+        page.cells.push_back({pictureOf(world, still), fmt::format("{} {}", still.puppet, still.skin)});
+    }
+}
+
+Page cast(World& world, const Names& puppets, Page page, const std::string& part = "") {
+    for (const std::string& puppet : puppets.empty() ? wholeCast(world.assets()) : puppets) {
+        Still still{.puppet = puppet, .part = part};
+        const auto& clips = world.assets().get<Animation>("cast/" + puppet).clips;
+        const auto isRun = [](const Animation::Clip& clip) { return clip.name == "run"; };
+        if (page.silhouettes && std::any_of(clips.begin(), clips.end(), isRun)) still.clip = "run";
+        addSkins(page, world, still);
     }
     return page;
 }
 
-Page clips(World& world, const std::string& animation, const std::string& only) {
-    const int frames = only.empty() ? 10 : 24;
+Page skins(World& world, const std::string& puppet, const std::string& clip, const Names& moments) {
+    Page page;
+    for (const std::string& seconds : moments) addSkins(page, world, {puppet, 0, clip, std::stof(seconds)});
+    if (!moments.empty()) page.columns = static_cast<int>(page.cells.size() / moments.size());
+    return page;
+}
+
+Page clips(World& world, const std::string& what, const Names& only) {
+    const std::size_t colon = what.find(':');
+    const std::string animation = what.substr(0, colon);
+    const int skin = colon == std::string::npos ? 0 : std::stoi(what.substr(colon + 1));
     const std::string puppet = animation.substr(animation.rfind('/') + 1);
-    Page page{.columns = only.empty() ? frames : 8};
+    const int frames = only.size() == 1 ? 24 : 8;
+    Page page{.columns = only.empty() ? 16 : 8};
     for (const Animation::Clip& clip : world.assets().get<Animation>(animation).clips) {
-        for (int frame = 0; frame < frames && (only.empty() || only == clip.name); ++frame) {
+        if (!only.empty() && std::find(only.begin(), only.end(), clip.name) == only.end()) continue;
+        for (int frame = 0; frame < frames; ++frame) {
             const float at =
                 clip.length * static_cast<float>(frame) / static_cast<float>(frames - (clip.loops ? 0 : 1));
             page.cells.push_back({animation.starts_with("cast/")
-                                      ? pictureOf(world, {puppet, 0, clip.name, at})
+                                      ? pictureOf(world, {puppet, skin, clip.name, at})
                                       : shoot(world, animation, [&](Animator& a) { a.play(clip.name, at); }),
                                   fmt::format("{} {:.2f}", clip.name, at)});
         }
@@ -99,10 +129,20 @@ Page poses(World& world) {
     return page;
 }
 
-Page pictures(World& world, const std::string& sheet) {
+Page pictures(World& world, const Names& sheets, const std::string& ending = "") {
     Page page{.aligned = false};
-    for (const auto& [id, picture] : world.assets().get<Sheet>(sheet).pictures) page.cells.push_back({picture, id});
+    for (const std::string& sheet : sheets) {
+        for (const auto& [id, picture] : world.assets().get<Sheet>(sheet).pictures) {
+            if (id.ends_with(ending)) page.cells.push_back({picture, id});
+        }
+    }
     return page;
+}
+
+Page emotes(World& world) {
+    Names sheets = wholeCast(world.assets());
+    for (std::string& sheet : sheets) sheet.insert(0, "cast/");
+    return pictures(world, sheets, "_emote");
 }
 
 /// The frame that holds nearly every picture: one that flies off must not shrink all the others.
@@ -136,7 +176,9 @@ void draw(World& world, Page page, const std::string& path) {
         if (page.aligned) cell.picture.bounds = frame;
         const Vec2 corner{i % columns, grid.y - 1 - std::floor(i / grid.x)};
         Object& box = addBox(canvas, "cell", {{0, 0}, {0, 0}, corner / grid, (corner + 1.0F) / grid});
-        addImage(box, "picture", &cell.picture, filling({line / 4, line * 0.6F}, {0, line / 2}));
+        Image& image = addImage(box, "picture", &cell.picture, filling({line / 4, line * 0.6F}, {0, line / 2}));
+        image.silhouette = page.silhouettes;
+        if (page.silhouettes) image.colour = palette::plum;
         addLabel(box, "caption", print(line * 0.7F),
                  {{0, line / 2}, {0, line}, anchor::bottomLeft, anchor::bottomRight}, cell.caption);
     }
@@ -151,16 +193,25 @@ void draw(World& world, Page page, const std::string& path) {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto argument = [&](std::size_t i) { return i < args.size() ? args[i] : ""; };
+    const auto from = [&](std::size_t i) { return i < args.size() ? Names(args.begin() + i, args.end()) : Names{}; };
     try {
         World world({.assets = &threadAssets()});
         if (argument(1) == "cast") {
-            draw(world, cast(world, {args.begin() + 2, args.end()}), args[0]);
+            draw(world, cast(world, from(2), {}), args[0]);
+        } else if (argument(1) == "portraits") {
+            draw(world, cast(world, from(2), {.aligned = false}, "head"), args[0]);
+        } else if (argument(1) == "silhouettes") {
+            draw(world, cast(world, from(2), {.silhouettes = true}), args[0]);
+        } else if (argument(1) == "skins") {
+            draw(world, skins(world, argument(2), argument(3), from(4)), args[0]);
         } else if (argument(1) == "clips") {
-            draw(world, clips(world, argument(2), argument(3)), args[0]);
+            draw(world, clips(world, argument(2), from(3)), args[0]);
         } else if (argument(1) == "poses") {
             draw(world, poses(world), args[0]);
         } else if (argument(1) == "pictures") {
-            draw(world, pictures(world, argument(2)), args[0]);
+            draw(world, pictures(world, from(2)), args[0]);
+        } else if (argument(1) == "emotes") {
+            draw(world, emotes(world), args[0]);
         } else {
             std::cerr << usage;
             return 2;
