@@ -2,12 +2,14 @@
 
 #include "platform/scene/World.h"
 #include "scenes/LogoScene.h"
+#include "scenes/race/RaceScene.h"
 #include "store/SceneNames.h"
 
 namespace trunvale {
 
 void startGame(World& world) {
     world.scenes().add({logoScene, buildLogoScene});
+    world.scenes().add({raceScene, buildRaceScene, raceSceneNeeds});
     world.scenes().load(logoScene);
 }
 

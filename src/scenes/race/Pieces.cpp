@@ -1,0 +1,129 @@
+#include "scenes/race/Pieces.h"
+
+#include "platform/files/Assets.h"
+#include "platform/render/Sprite.h"
+#include "run/OnionController.h"
+#include "skins/Skins.h"
+
+namespace trunvale {
+namespace {
+
+Object& addStandingPlace(Object& parent, std::string name, Vec2 at, float scale, float shadowWidth) {
+    Object& place = addBox(parent, std::move(name), {at});
+    place.setLocalScale({scale, std::abs(scale), 1});
+    addImage(place, "shadow", "ui/kit/shadow", {{0, 0}, {shadowWidth, shadowWidth / 4}}, Image::Fit::Stretch);
+    return place;
+}
+
+void translate(const RaceInterface& ui, Label& label, std::string_view key) {
+    ui.manager.phrases.push_back({label, "run." + std::string(key)});
+}
+
+}  // namespace
+
+Animator& addScreen(const RaceInterface& ui, std::string name, std::string_view animation) {
+    Object& screen = addBox(ui.canvas, std::move(name));
+    screen.setActive(false);
+    return addAnimator(screen, "race/" + std::string(animation)).on("Sound", ui.audio, &AudioManager::FerSonarAudio);
+}
+
+void addBackdrop(Object& screen) {
+    constexpr float tile = 480;
+    Object& backdrop = addBox(screen, "backdrop");
+    backdrop.add<Control>();
+    addMotion(addImage(backdrop, "tiles", "menu/backdrop/tile", filling(Vec2{-tile / 2}), Image::Fit::Tile).object(),
+              "drift");
+    addImage(backdrop, "vignette", "menu/backdrop/vignette", filling(), Image::Fit::Stretch);
+}
+
+void addRays(Object& parent, Vec2 at, float size, Colour colour) {
+    Object& light = addBox(parent, "light", {at});
+    addImage(light, "glow", "ui/kit/glow", {{0, 0}, Vec2{size * 0.75F}}).colour = colour.withAlpha(0.5F);
+    Image& rays = addImage(light, "rays", "ui/kit/rays", {{0, 0}, Vec2{size}});
+    rays.colour = colour.withAlpha(0.4F);
+    addMotion(rays.object(), "spin");
+}
+
+Object& addConfetti(Object& parent) {
+    constexpr int pieces = 48;
+    constexpr std::array shapes{"strip", "dot", "star", "curl"};
+    constexpr std::array colours{palette::yellow, palette::pink, palette::sky, palette::lime, palette::orange};
+    Object& confetti = addBox(parent, "confetti");
+    for (int i = 0; i < pieces; ++i) {
+        // Steps that share no factor with the count scatter the pieces without a random number.
+        const auto scattered = [i](int step) { return static_cast<float>(i * step % pieces) / pieces; };
+        Image& piece = addImage(confetti, "piece", std::string("ui/kit/confetti_") + shapes[i % shapes.size()],
+                                {{0, 0}, Vec2{26 + 16 * scattered(7)}, {scattered(1), 0.5F}});
+        piece.colour = colours[i % colours.size()];
+        addMotion(piece.object(), "flutter", 4 * scattered(29)).speed = 0.7F + 0.5F * scattered(11);
+    }
+    return confetti;
+}
+
+Sprite& addSprite(Object& parent, std::string name, std::string_view picture, Vec2 at, float scale) {
+    Object& object = addBox(parent, std::move(name), {at});
+    object.setLocalScale({scale, scale, 1});
+    return object.add<Sprite>(&parent.world().assets().picture(picture));
+}
+
+Object& popsIn(Object& object) {
+    addAnimator(object, "race/pop");
+    return object;
+}
+
+Animator& addMotion(Object& object, std::string_view clip, float seconds) {
+    Animator& animator = addAnimator(object, "race/motions");
+    animator.play(clip, seconds);
+    return animator;
+}
+
+Label& addPhrase(const RaceInterface& ui, Object& parent, std::string name, std::string_view key,
+                 const TextStyle& style, const Spot& spot) {
+    Label& label = addLabel(parent, std::move(name), style, spot);
+    translate(ui, label, key);
+    return label;
+}
+
+Button& addPhraseButton(const RaceInterface& ui, Object& parent, const std::string& labelName, std::string_view key,
+                        std::string_view colour, const Spot& spot, std::string_view icon) {
+    const TextButton made = addTextButton(parent, std::string(key) + "Button", labelName, colour, spot, icon);
+    translate(ui, made.label, key);
+    return made.button;
+}
+
+void addMainMenuButton(const RaceInterface& ui, Object& parent, const std::string& labelName, const Spot& spot) {
+    onClick(addPhraseButton(ui, parent, labelName, "mainMenu", "pink", spot, "home"), "ApretarBotoGoToMainMenu",
+            ui.manager, &PartidaManager::ApretarBotoGoToMainMenu);
+}
+
+void addRetryButton(const RaceInterface& ui, Object& parent, const std::string& labelName, std::string_view key,
+                    const Spot& spot) {
+    onClick(addPhraseButton(ui, parent, labelName, key, "blue", spot, "retry"), "ApretarBotoTryAgainThisLevel",
+            ui.manager, &PartidaManager::ApretarBotoTryAgainThisLevel);
+}
+
+Image& addProduct(const RaceInterface& ui, Object& parent, std::string name, const Spot& spot) {
+    Image& image = addImage(parent, std::move(name), "ui/products/iceCream", spot);
+    ui.manager.productImages.emplace_back(image);
+    return image;
+}
+
+OnionController& addOnion(Object& parent, std::string name, Vec2 at, float scale) {
+    Object& onion = addStandingPlace(parent, name + "_place", at, scale, 480).addChild(name);
+    addPuppet(onion, "guide/onion");
+    return onion.add<OnionController>();
+}
+
+Animator& addActor(Object& parent, std::string name, std::string_view puppet, Vec2 at, float scale, int skin) {
+    Object& actor = addStandingPlace(parent, std::move(name), at, scale, 300).addChild("actor");
+    Animator& animator = addPuppet(actor, "cast/" + std::string(puppet)).ignoreOtherEvents();
+    actor.add<Skins>(animator).TriarSkinAlMenu(skin);
+    animator.play("idle");
+    return animator;
+}
+
+void dressAsPlayer(Animator& actor) {
+    actor.object().get<Skins>().TriarSkinAlMenu(actor.world().find<ProtagonistaSkins>().skin());
+}
+
+}  // namespace trunvale

@@ -1,0 +1,95 @@
+#include "scenes/race/RaceScene.h"
+
+#include <fmt/core.h>
+
+#include "level/NivellManager.h"
+#include "platform/physics/Volume.h"
+#include "platform/render/Camera.h"
+#include "run/CameraController.h"
+#include "run/ControllingCameraAspect.h"
+#include "run/PararPerExplicacioController.h"
+#include "run/Tags.h"
+#include "scenes/kit/Cards.h"
+#include "scenes/kit/Sound.h"
+#include "scenes/race/Player.h"
+#include "scenes/race/Screens.h"
+#include "scenes/rivals/Rivals.h"
+#include "scenes/shop/Shop.h"
+
+namespace trunvale {
+namespace {
+
+/// No racer can miss it, and it stays out of the next aisle.
+constexpr Box acrossTheAisle{{-0.5F, 0, -3.5F}, {0.5F, 2, 3.5F}};
+
+Object& addBlur(Object& camera, std::string name, std::string_view animation) {
+    Object& blur = camera.addChild(std::move(name));
+    addScreenPuppet(blur, animation);
+    blur.setActive(false);
+    return blur;
+}
+
+void addCamera(Object& scene, ProtagonistaController& player) {
+    Object& camera = scene.addChild("MainCamera");
+    camera.setTag(tags::mainCamera);
+    camera.setLocalRotation({cameraPitch, 0, 0});
+    camera.add<Camera>().fieldOfView = cameraFieldOfView;
+    camera.add<ControllingCameraAspect>();
+    const auto& controller = camera.add<CameraController>();
+    const float x = player.object().position().x + controller.offsetRespecteAlPersonatge;
+    camera.setLocalPosition({x, 8.46F, controller.posicioNormalCameraEnZ});
+
+    player.instruments.frightened_vistaBorrosa = addBlur(camera, "frightened_vistaBorrosa", "effects/vistaBorrosa");
+    player.instruments.alien_vistaBorrosa = addBlur(camera, "alien_vistaBorrosa", "effects/vistaBorrosaAlien");
+}
+
+void buildExplanationTrigger(Object& root) {
+    root.add<Volume>(acrossTheAisle).reportTo(root.add<PararPerExplicacioController>(), {tags::player});
+}
+
+void buildSecurityTrigger(Object& root) {
+    root.setTag(tags::aparicioSecurity);
+    root.add<Volume>(acrossTheAisle);
+}
+
+}  // namespace
+
+void buildRaceScene(Object& scene) {
+    AudioManager& audio = addAudio(scene);
+    auto& manager = scene.addChild("PartidaManager").add<PartidaManager>();
+    ProtagonistaController& player = addPlayer(scene);
+    player.securityPrefab = securityPrefab();
+    addCamera(scene, player);
+    scene.addChild("ground").add<RayTarget>(Box{{-200, -1, -200}, {1000, 0, 200}}, player.groundLayer);
+
+    auto& builder = scene.addChild("NivellManager").add<NivellManager>();
+    builder.explicacionsTrigger_prefab = {"explicacionsTrigger_prefab", buildExplanationTrigger};
+    builder.securityTrigger_prefab = {"securityTrigger_prefab", buildSecurityTrigger};
+    giveRivalTemplates(builder);
+    const Shop shop = buildShop(scene, builder);
+    manager.checkout = {shop.meta.get<Animator>(), shop.puntsAliments};
+
+    // From back to front.
+    const RaceInterface ui{addCanvas(scene), manager, player, audio};
+    addBars(ui);
+    addHud(ui);
+    addRanking(ui);
+    addEmotes(ui);
+    addOpeningBlack(ui);
+    addGuidePanel(ui);
+    addUnlockPopups(ui);
+    addResults(ui);
+    addWastedScreen(ui);
+    addPauseMenu(ui);
+    addPrizeList(ui);
+    addLoadingScreen(ui);
+}
+
+std::vector<std::string> raceSceneNeeds(World& world) {
+    std::vector<std::string> needs{"art/ui",         "art/shop",          "art/guide",      "art/effects",
+                                   "animation/cast", "animation/effects", "animation/race", "art/cast/protagonista"};
+    needs.push_back(fmt::format("art/stages/{}", world.find<DadesGuardadesManager>().stageTriat));
+    return needs;
+}
+
+}  // namespace trunvale
