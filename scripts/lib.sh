@@ -19,7 +19,7 @@ need() {
 need_build_tools() {
     need g++ cmake ninja-build ccache mold pkg-config \
         libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libglm-dev libopenal-dev libstb-dev \
-        librsvg2-dev libcairo2-dev libpng-dev libxml2-dev libfreetype-dev fontconfig fonts-league-spartan fonts-comic-neue \
+        librsvg2-dev libcairo2-dev libpng-dev libimagequant-dev libxml2-dev libfreetype-dev fontconfig fonts-league-spartan fonts-comic-neue \
         libtomlplusplus-dev libfmt-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
 }
 

@@ -1,0 +1,59 @@
+#include "app/App.h"
+
+#include <random>
+
+#include "platform/ui/Input.h"
+#include "scenes/Game.h"
+
+namespace trunvale {
+
+App::App(std::string assetsFolder, std::string dataFolder, std::function<void()> dataChanged)
+    : assets_(std::move(assetsFolder)),
+      gpu_(std::in_place, assets_),
+      mixer_(Mixer::open(assets_, alcOpenDevice(nullptr))),
+      world_({
+          .assets = &assets_,
+          .audio = mixer_.get(),
+          .dataFolder = std::move(dataFolder),
+          .seed = std::random_device{}(),
+          .dataChanged = std::move(dataChanged),
+          .prepareTexture = [this](const Texture& texture) { gpu_->prepare(texture); },
+      }) {
+    startGame(world_);
+}
+
+void App::frame(float seconds, Vec2 screenSize) {
+    world_.screenSize = glm::max(screenSize, Vec2{1});
+    keys_.moveFingers();
+    world_.runFrame(seconds);
+    if (mixer_) mixer_->update();
+    gpu_->draw(world_);
+}
+
+void App::touch(int finger, Vec2 position) {
+    world_.input().touch(finger, Vec2{position.x, 1 - position.y} * world_.screenSize);
+}
+
+void App::lift(int finger) {
+    world_.input().lift(finger);
+}
+
+void App::cancel(int finger) {
+    world_.input().cancel(finger);
+}
+
+void App::letGo() {
+    world_.input().cancelAll();
+    keys_.releaseAll();
+}
+
+void App::setSuspended(bool suspended) {
+    if (suspended) letGo();
+    if (mixer_) mixer_->setSuspended(suspended);
+}
+
+void App::stopSounds() {
+    if (mixer_) mixer_->stopSounds();
+}
+
+}  // namespace trunvale

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "app/Keys.h"
+#include "platform/audio/Mixer.h"
+#include "platform/files/Assets.h"
+#include "platform/render/Gpu.h"
+#include "platform/scene/World.h"
+
+namespace trunvale {
+
+/// The game with its picture and its sound: all that the two hosts have in common. It needs a current graphics context.
+class App {
+public:
+    App(std::string assetsFolder, std::string dataFolder, std::function<void()> dataChanged = {});
+
+    /// Runs a frame and draws it on a screen of that many pixels.
+    void frame(float seconds, Vec2 screenSize);
+
+    /// The position is in fractions of the screen from its top left, as window systems have it.
+    void touch(int finger, Vec2 position);
+    void lift(int finger);
+    void cancel(int finger);
+    void setKey(Key key, bool down) { keys_.set(key, down); }
+    /// Cancels every finger and key, for when their release will not be heard.
+    void letGo();
+
+    /// For as long as the host runs no frames.
+    void setSuspended(bool suspended);
+    void stopSounds();
+
+    /// No frame may be run between these two.
+    void loseGraphics() { gpu_.reset(); }
+    void restoreGraphics() { gpu_.emplace(assets_); }
+
+private:
+    Assets assets_;
+    std::optional<Gpu> gpu_;
+    std::unique_ptr<Mixer> mixer_;
+    World world_;
+    Keys keys_{world_};
+};
+
+}  // namespace trunvale

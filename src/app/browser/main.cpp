@@ -1,0 +1,93 @@
+// The game in a browser. The page (page/main.js) owns the events and the frames, and calls these functions.
+
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+
+#include "app/App.h"
+
+using trunvale::App;
+
+// In library.js.
+extern "C" {
+void pageTuneAudio();
+void pageDataChanged();
+void pageFail(const char* reason);
+}
+
+namespace {
+
+/// An exception that reached the page would arrive there as a bare number.
+template <class Work>
+void guarded(Work work) {
+    try {
+        work();
+    } catch (const std::exception& error) {
+        pageFail(error.what());
+    }
+}
+
+bool openGraphics() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.alpha = EM_FALSE;
+    attributes.enableExtensionsByDefault = EM_FALSE;
+    const auto context = emscripten_webgl_create_context("#game", &attributes);
+    return context > 0 && emscripten_webgl_make_context_current(context) == EMSCRIPTEN_RESULT_SUCCESS;
+}
+
+}  // namespace
+
+extern "C" {
+
+/// The game lasts as long as the page.
+EMSCRIPTEN_KEEPALIVE App* start() {
+    App* app = nullptr;
+    guarded([&] {
+        if (!openGraphics()) throw trunvale::Error("WebGL 2 is not available");
+        app = new App("/assets", "/data", pageDataChanged);
+        pageTuneAudio();
+    });
+    return app;
+}
+
+EMSCRIPTEN_KEEPALIVE void frame(App* app, float seconds, float width, float height) {
+    guarded([&] { app->frame(seconds, {width, height}); });
+}
+
+EMSCRIPTEN_KEEPALIVE void touch(App* app, int finger, float x, float y) {
+    app->touch(finger, {x, y});
+}
+
+EMSCRIPTEN_KEEPALIVE void lift(App* app, int finger) {
+    app->lift(finger);
+}
+
+EMSCRIPTEN_KEEPALIVE void cancel(App* app, int finger) {
+    app->cancel(finger);
+}
+
+EMSCRIPTEN_KEEPALIVE void setKey(App* app, trunvale::Key key, bool down) {
+    app->setKey(key, down);
+}
+
+EMSCRIPTEN_KEEPALIVE void letGo(App* app) {
+    app->letGo();
+}
+
+EMSCRIPTEN_KEEPALIVE void setSuspended(App* app, bool suspended) {
+    app->setSuspended(suspended);
+}
+
+EMSCRIPTEN_KEEPALIVE void stopSounds(App* app) {
+    app->stopSounds();
+}
+
+EMSCRIPTEN_KEEPALIVE void loseGraphics(App* app) {
+    app->loseGraphics();
+}
+
+EMSCRIPTEN_KEEPALIVE void restoreGraphics(App* app) {
+    guarded([&] { app->restoreGraphics(); });
+}
+}

@@ -1,0 +1,121 @@
+// Loads the game and runs its frames for as long as it can be seen.
+
+import { hideLoading, showProgress, showTrouble, showUpright } from './covers.js';
+import { download, restoreData, storeData, unpackAssets } from './files.js';
+import { goFullScreenOnFirstTouch, listenToInput } from './input.js';
+
+// The art has no more detail than this to show, and a phone's graphics chip has better uses for its time.
+const mostPixels = 1920 * 1200;
+
+const canvas = document.querySelector('#game');
+const upright = matchMedia('(orientation: portrait) and (pointer: coarse)');
+
+let program = null;
+let app = 0;
+let graphicsLost = false;
+let failed = false;
+let running = false;
+let frameRequest = 0;
+let lastFrameTime = null;
+
+function call(name, ...values) {
+  if (app) program[`_${name}`](app, ...values);
+}
+
+function fail(kind, reason) {
+  if (failed) return;
+  failed = true;
+  console.error(String(reason));
+  showTrouble(kind);
+  runOrRest();
+}
+
+function fitCanvas() {
+  const box = canvas.getBoundingClientRect();
+  const ratio = Math.min(devicePixelRatio, Math.sqrt(mostPixels / (box.width * box.height)));
+  const [width, height] = [box.width, box.height].map((length) => Math.max(1, Math.round(length * ratio)));
+  if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
+}
+
+function frame(time) {
+  frameRequest = requestAnimationFrame(frame);
+  const seconds = (time - (lastFrameTime ?? time)) / 1000;
+  lastFrameTime = time;
+  fitCanvas();
+  try {
+    call('frame', seconds, canvas.width, canvas.height);
+  } catch (error) {
+    fail('crash', error);
+  }
+}
+
+/** Out of sight the game stands still and is silent, and the time that it spends there does not count. */
+function runOrRest() {
+  showUpright(upright.matches);
+  const wasRunning = running;
+  running = app !== 0 && !failed && !graphicsLost && !document.hidden && !upright.matches;
+  if (running === wasRunning) return;
+  cancelAnimationFrame(frameRequest);
+  lastFrameTime = null;
+  if (running) frameRequest = requestAnimationFrame(frame);
+  call('setSuspended', !running);
+}
+
+/** Browsers let sound begin only within a gesture, and may take it away again, as for a phone call. */
+function wakeSound() {
+  if (!running || !program.audioContext || program.audioContext.state === 'running') return;
+  // What was played to nobody would otherwise come all at once.
+  call('stopSounds');
+  program.audioContext.resume();
+}
+
+function watchGraphics() {
+  const setLost = (lost) => {
+    if (failed) return;
+    graphicsLost = lost;
+    showTrouble(lost ? 'graphics' : null);
+    call(lost ? 'loseGraphics' : 'restoreGraphics');
+    runOrRest();
+  };
+  canvas.addEventListener('webglcontextlost', (event) => {
+    // This asks the browser to bring the context back.
+    event.preventDefault();
+    setLost(true);
+  });
+  canvas.addEventListener('webglcontextrestored', () => setLost(false));
+}
+
+async function start() {
+  if (!document.createElement('canvas').getContext('webgl2')) return fail('noWebGl', 'WebGL 2 is not available');
+  if (!window.WebAssembly || !window.DecompressionStream) return fail('tooOld', 'The program cannot be unpacked');
+
+  let wasmBinary, assets;
+  try {
+    if (!window.createGame) throw new Error('game.js did not arrive');
+    [wasmBinary, assets] = await download(['game.bin', 'assets.bin'], showProgress);
+  } catch (error) {
+    return fail('download', error);
+  }
+
+  program = await createGame({
+    wasmBinary,
+    // The game's log is all on standard error, and marks its errors.
+    printErr: (line) => (line.startsWith('error: ') ? console.error(line) : console.debug(line)),
+    onDataChanged: () => storeData(program.FS),
+    onFailure: (reason) => fail('crash', reason),
+  });
+  unpackAssets(program.FS, assets);
+  restoreData(program.FS);
+  app = program._start();
+  watchGraphics();
+  runOrRest();
+  requestAnimationFrame(hideLoading);
+}
+
+listenToInput(canvas, call);
+goFullScreenOnFirstTouch();
+for (const type of ['touchend', 'pointerup', 'keydown']) addEventListener(type, wakeSound);
+document.addEventListener('visibilitychange', runOrRest);
+upright.addEventListener('change', runOrRest);
+runOrRest();
+start().catch((error) => fail('crash', error));
