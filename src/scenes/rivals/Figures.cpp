@@ -70,6 +70,13 @@ void buildEmployeeWoman(Object& root) {
     addFigure<EmployeeWomanController>(root, {"cast/employeeWoman"});
 }
 
+template <class Controller>
+void addCashier(Object& root, std::string_view puppet) {
+    auto& cashier = root.add<Controller>();
+    cashier.estaAlCaixer = true;
+    root.add<Skins>(dress(root, cashier.figure, {puppet}));
+}
+
 void buildGuard(Object& root) {
     // Out of sight until his first step.
     root.setLocalPosition({-200, 0, 0});
@@ -94,6 +101,15 @@ void buildGuardTrigger(Object& root) {
 
 Template securityPrefab() {
     return {"securityPrefab", buildGuard};
+}
+
+void buildCashierMan(Object& root) {
+    addCashier<EmployeeController>(root, "cast/employeeMan");
+}
+
+void buildCashierWoman(Object& root) {
+    root.add<Body>();
+    addCashier<EmployeeWomanController>(root, "cast/employeeWoman");
 }
 
 void giveFigures(NivellManager& builder) {

@@ -7,4 +7,8 @@ namespace trunvale {
 /// Those who stand about in the aisles, and the spot that brings out the guard.
 void giveFigures(NivellManager& builder);
 
+/// The two employees as they stand idle at a till, where nothing touches them.
+void buildCashierMan(Object& root);
+void buildCashierWoman(Object& root);
+
 }  // namespace trunvale

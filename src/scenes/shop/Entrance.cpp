@@ -5,8 +5,8 @@
 #include "run/Lanes.h"
 #include "run/SeguirPath.h"
 #include "run/Tags.h"
+#include "scenes/rivals/Figures.h"
 #include "scenes/shop/Parts.h"
-#include "skins/Skins.h"
 
 // Nothing here stops a racer, so whatever stands up is behind the start or beyond the reach of the steering.
 
@@ -59,7 +59,7 @@ void addCleaner(Object& lobby) {
 }
 
 /// `corner` is the counter's lowest (x, z). Its cashier, if any, stands behind it.
-void addTill(Object& entrance, const ShopMaterials& materials, Vec2 corner, std::string_view cashier = {}) {
+void addTill(Object& entrance, const ShopMaterials& materials, Vec2 corner, void (*cashier)(Object&) = nullptr) {
     constexpr Vec3 size{2.8F, 0.7F, 0.8F};
     Object& till = entrance.addChild("till", {corner.x, 0, corner.y});
     Modeller counter(materials.entrance);
@@ -71,16 +71,12 @@ void addTill(Object& entrance, const ShopMaterials& materials, Vec2 corner, std:
 
     addCutOut(till, "shop/entrance/groceries", {0.6F, size.y, 0.3F});
     addCutOut(till, "shop/entrance/register", {2.4F, size.y, 0.3F}, 1.15F);
-    if (cashier.empty()) {
+    if (!cashier) {
         addCutOut(till, "shop/entrance/paperBag", {1.5F, size.y, 0.3F});
         return;
     }
     addCutOut(till, "shop/entrance/lamp", {0.1F, 0, 0.95F}, 1.2F);
-    Object& card = addCard(till, "cashier", {1.45F, 0, 0.9F});
-    Animator& puppet = addPuppet(card, cashier);
-    // Each at its own moment, so that two tills do not beep in step.
-    puppet.play("idle", std::abs(corner.y));
-    card.add<Skins>(puppet);
+    cashier(till.addChild("cashier", {1.45F, 0, 0.9F}));
 }
 
 Object& addEntrance(Object& lobby, std::string name) {
@@ -92,7 +88,6 @@ Object& addEntrance(Object& lobby, std::string name) {
 }  // namespace
 
 void buildEntrance(Object& shop, const ShopMaterials& materials, NivellManager& builder) {
-    constexpr std::string_view man = "cast/employeeMan", woman = "cast/employeeWoman";
     Object& lobby = shop.addChild("lobby");
     buildWalls(lobby, materials);
     addCleaner(lobby);
@@ -103,19 +98,19 @@ void buildEntrance(Object& shop, const ShopMaterials& materials, NivellManager& 
     addCutOut(lobby, "shop/entrance/baskets", {4.2F, 0, 3.8F}, 1.2F);
 
     Object& top = addEntrance(lobby, "caixersEntradaDalt");
-    addTill(top, materials, {-14.9F, 1.9F}, woman);
-    addTill(top, materials, {-9, 3.4F}, man);
+    addTill(top, materials, {-14.9F, 1.9F}, buildCashierWoman);
+    addTill(top, materials, {-9, 3.4F}, buildCashierMan);
     addCutOut(top, "shop/entrance/baskets", {-12.4F, 0, -3}, 1.1F);
     builder.caixersEntradaDalt = top;
 
     Object& middle = addEntrance(lobby, "caixersEntradaMig");
-    addTill(middle, materials, {-14.9F, 1.9F}, man);
-    addTill(middle, materials, {-14.4F, -3.6F}, woman);
+    addTill(middle, materials, {-14.9F, 1.9F}, buildCashierMan);
+    addTill(middle, materials, {-14.4F, -3.6F}, buildCashierWoman);
     addCutOut(middle, "shop/entrance/trolleys", {-7.6F, 0, 4}, 1.3F);
     builder.caixersEntradaMig = middle;
 
     Object& bottom = addEntrance(lobby, "caixersEntradaBaix");
-    addTill(bottom, materials, {-14.4F, -3.6F}, man);
+    addTill(bottom, materials, {-14.4F, -3.6F}, buildCashierMan);
     addTill(bottom, materials, {-9.6F, -4.1F});
     addCutOut(bottom, "shop/entrance/trolleys", {-13.4F, 0, 2.6F}, 1.3F);
     addCutOut(bottom, "shop/entrance/baskets", {-8, 0, 4}, 1.1F);
