@@ -44,7 +44,8 @@ void MenuIniciManager::PremiRandom() {
 }
 
 void MenuIniciManager::Premi_ActualitzarMonedesQueTens() {
-    store().monedesQueTens[coinQueThaSortit] += multiplicadorCoins;
+    int& purse = store().monedesQueTens[coinQueThaSortit];
+    purse = std::min(purse, std::numeric_limits<int>::max() - multiplicadorCoins) + multiplicadorCoins;
 }
 
 Sequence MenuIniciManager::CorrutinaTempsPestanyaPremiAnunciOberta() {

@@ -1,29 +1,13 @@
 #include "platform/render/Sprite.h"
 #include "run/ImatgeSoportController.h"
 #include "run/OnionController.h"
+#include "scenes/kit/GuidePaper.h"
 #include "scenes/race/Pieces.h"
 
 namespace trunvale {
 namespace {
 
-constexpr Vec2 paperSize{1170, 540};
-constexpr Spot wholeLine{{0, 42}, {1040, 330}};
 constexpr Spot lineBesidePicture{{-185, 42}, {670, 330}};
-
-Object& addPaper(const RaceInterface& ui, Object& screen) {
-    Object& paper = addImage(screen, "paper", "ui/kit/receipt_wide", {{335, 75}, paperSize}).object();
-    Sprite& tail = addSprite(paper, "tail", "ui/kit/bubble_speech_tail", {-paperSize.x / 2 + 14, -20});
-    tail.colour = palette::cream;
-    tail.object().setLocalRotation({0, 0, -90});
-    tail.object().setLocalScale({-1.15F, 1.5F, 1});
-    addImage(paper, "dashes", "ui/kit/dashes", {{0, -140}, {1050, 4}}, Image::Fit::Stretch);
-    addSprite(paper, "barcode", "ui/kit/barcode", {-425, -178});
-
-    Object& tag = addImage(paper, "nameTag", "ui/kit/price_tag", {{-320, 272}, {420, 104}}).object();
-    tag.setLocalRotation({0, 0, 3});
-    addPhrase(ui, tag, "guideName", "guideName", print(50), {{22, 4}, {320, 64}});
-    return paper;
-}
 
 void addButtons(const RaceInterface& ui, Object& screen) {
     GuidePanel& guide = ui.manager.guide;
@@ -60,13 +44,13 @@ void addGuidePanel(const RaceInterface& ui) {
 
     addVeil(screen, "veil", Colour::hex(0x2C0F36, 0.8F));
     addSprite(screen, "glow", "ui/kit/glow", {-580, -130}, 3).colour = Colour::hex(0xA25CF0, 0.85F);
-    Object& paper = addPaper(ui, screen);
+    Object& paper = addGuidePaper(screen);
     guide.onion = addOnion(screen, "onion", {-585, -430}, 0.92F);
 
-    Label& line = addLabel(paper, "pantallaExplicacionsText", speech(58, TextStyle::Align::Start), wholeLine);
+    Label& line = addLabel(paper, "pantallaExplicacionsText", speech(58, TextStyle::Align::Start), guideLine);
     guide.pantallaExplicacionsText = line;
     clips.on("MakeRoomForPicture", [&box = line.object()](int wanted) {
-        const Spot& spot = wanted ? lineBesidePicture : wholeLine;
+        const Spot& spot = wanted ? lineBesidePicture : guideLine;
         box.setLocalPosition({spot.at, 0});
         box.layout.size = spot.size;
     });
