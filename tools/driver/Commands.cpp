@@ -5,7 +5,10 @@
 #include <sstream>
 
 #include "driver/Offscreen.h"
+#include "driver/autopilot/Autopilot.h"
 #include "platform/ui/Label.h"
+#include "run/PartidaManager.h"
+#include "run/ProtagonistaController.h"
 
 namespace trunvale {
 namespace {
@@ -44,8 +47,39 @@ private:
     std::istringstream stream_;
 };
 
+Json stateOf(const ProtagonistaController& player) {
+    const Vec3 at = player.object().position();
+    return {{"x", at.x},
+            {"z", at.z},
+            {"speed", player.DemanarVelocitat()},
+            {"sprint", player.DemanarVelocitatSprintFinal()},
+            {"direction", player.DemanarDireccioProtagonista()},
+            {"lane", player.DemanarLiniaActualProtagonista()},
+            {"controllable", player.DemanarSiEsControlable()},
+            {"stunned", player.DemanarSiEstaStunnejat()},
+            {"hidden", player.DemanarSiEstaAmagat()}};
+}
+
 Json state(Session& session) {
-    return {{"scene", session.scene()}, {"timeScale", session.world().time.scale}};
+    const World& world = session.world();
+    Json state{{"scene", session.scene()}, {"timeScale", world.time.scale}};
+    if (const auto* race = world.tryFind<PartidaManager>()) {
+        state.update({{"position", race->position()},
+                      {"racers", race->racerCount()},
+                      {"clock", race->clock()},
+                      {"finished", race->hasFinished()},
+                      {"wasted", race->isWasted()},
+                      {"player", stateOf(world.find<ProtagonistaController>())}});
+    }
+    return state;
+}
+
+Json switchAutopilot(Session& session, Words& words) {
+    const auto setting = words.take<std::string>();
+    if (setting != "on" && setting != "off") throw Error("the autopilot is either on or off");
+    if (setting == "off") session.pilot = nullptr;
+    if (setting == "on" && !session.pilot) engageAutopilot(session);
+    return Json::object();
 }
 
 Json objects(Session& session) {
@@ -159,6 +193,7 @@ Json carryOut(Session& session, Words& words) {
     if (command == "set") return set(session, words);
     if (command == "shot") return shot(session, words);
     if (command == "bench") return bench(session, words);
+    if (command == "auto") return switchAutopilot(session, words);
 
     if (command == "touch") {
         const int finger = words.take<int>();
@@ -176,6 +211,8 @@ Json carryOut(Session& session, Words& words) {
 
     if (command == "wait") {
         session.wait(words.takeSeconds());
+    } else if (command == "finish") {
+        session.finish(words.takeSeconds());
     } else if (command == "race") {
         const int chapter = words.take<int>();
         session.race(chapter, words.take<int>());

@@ -6,6 +6,7 @@
 #include "driver/Offscreen.h"
 #include "platform/files/Files.h"
 #include "platform/ui/Label.h"
+#include "run/PartidaManager.h"
 #include "scenes/Game.h"
 #include "store/SceneNames.h"
 
@@ -48,7 +49,10 @@ Session::Session(SessionOptions options) {
     frame();
 }
 
-Session::~Session() = default;
+Session::~Session() {
+    // It lifts its fingers as it goes, and needs the world for that.
+    pilot = nullptr;
+}
 
 void Session::frame(float seconds) {
     if (pilot) pilot();
@@ -77,6 +81,14 @@ void Session::race(int chapter, int level) {
     store().capitolTriat = chapter;
     store().nivellTriat = level;
     open(raceScene);
+}
+
+bool Session::finish(float atMostSeconds) {
+    const Ref<PartidaManager> race = world_->tryFind<PartidaManager>();
+    if (!race) throw Error("there is no race");
+    const auto isOver = [&] { return race && (race->hasFinished() || race->isWasted()); };
+    waitUntil([&] { return !race || isOver(); }, atMostSeconds);
+    return isOver();
 }
 
 std::optional<Vec2> Session::placeOf(std::string_view action, const Control::Argument& argument) {

@@ -62,6 +62,8 @@ public:
     /// Loads the scene and runs its first frame.
     void open(const std::string& scene);
     void race(int chapter, int level);
+    /// Runs frames until the race is finished or wasted, and tells whether it was in time.
+    bool finish(float atMostSeconds);
 
     void touch(int finger, Vec2 position) { world_->input().touch(finger, position * world_->screenSize); }
     void lift(int finger) { world_->input().lift(finger); }

@@ -12,6 +12,8 @@ namespace trunvale {
 class Body : public Component {
 public:
     Vec3 position() const;
+    /// How far the last step took it; nothing for a jump to another place.
+    const Vec3& lastMove() const { return lastMove_; }
     /// Carried out after every component's step routine; the last request holds.
     void moveTo(const Vec3& position) { target_ = position; }
     /// At once, and without being seen on the way.

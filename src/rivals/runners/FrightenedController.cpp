@@ -25,7 +25,7 @@ void FrightenedController::onEnter(Object& other) {
 
 void FrightenedController::onStay(Object& other) {
     // Standing beside a wide prop, he would otherwise shut the only way round it.
-    const bool stoppedForGood = velocitatFrightened == 0 && !estaEsprintant();
+    const bool stoppedForGood = isInShock() && !estaEsprintant();
     if (other.tag() == tags::obstacle || !stoppedForGood) runner.stay(other);
 }
 

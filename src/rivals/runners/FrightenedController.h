@@ -11,6 +11,8 @@ public:
     LaneRunner runner{*this};
     Template desinfectantPrefab;
 
+    bool isInShock() const { return velocitatFrightened == 0; }
+
     // Events of his clips.
     void DispararDesinfectantEndavant() { spray(true); }
     void DispararDesinfectantEnrere() { spray(false); }
