@@ -47,7 +47,7 @@ void buildWalls(Object& lobby, const ShopMaterials& materials) {
 }
 
 void addCleaner(Object& lobby) {
-    Object& round = lobby.addChild("cleanerPath", {-1.5F, 0, 4.3F});
+    Object& round = lobby.addChild("cleanerPath", {-7.4F, 0, 4.1F});
     Path& path = round.add<Path>(
         std::vector<Vec3>{{-2.5F, 0, 0}, {-1, 0, 0.4F}, {1.5F, 0, 0.5F}, {3, 0, 0}, {1.5F, 0, -0.5F}, {-1, 0, -0.4F}});
     Object& cleaner = lobby.addChild("cleaner", path.pointAtDistance(0));
@@ -94,26 +94,29 @@ void buildEntrance(Object& shop, const ShopMaterials& materials, NivellManager& 
     addCutOut(lobby, "shop/entrance/trolleys", {-16.6F, 0, 5}, 1.3F);
     addCutOut(lobby, "shop/entrance/plant", {-10, 0, 5.3F}, 1.2F);
     addCutOut(lobby, "shop/entrance/gumballs", {-5.4F, 0, 5.3F}, 1.2F);
-    addCutOut(lobby, "shop/entrance/plant", {-0.6F, 0, 5.4F}, 1.2F);
+    addCutOut(lobby, "shop/entrance/plant", {0.4F, 0, 5.4F}, 1.2F);
+    addCutOut(lobby, "shop/entrance/plant", {-5.7F, 0, -4.1F});
     addCutOut(lobby, "shop/entrance/baskets", {4.2F, 0, 3.8F}, 1.2F);
 
     Object& top = addEntrance(lobby, "caixersEntradaDalt");
     addTill(top, materials, {-14.9F, 1.9F}, buildCashierWoman);
-    addTill(top, materials, {-9, 3.4F}, buildCashierMan);
+    addTill(top, materials, {-3.6F, 3.4F}, buildCashierMan);
     addCutOut(top, "shop/entrance/baskets", {-12.4F, 0, -3}, 1.1F);
+    addCutOut(top, "shop/entrance/trolleys", {-8.2F, 0, -4.1F}, 1.1F);
     builder.caixersEntradaDalt = top;
 
     Object& middle = addEntrance(lobby, "caixersEntradaMig");
     addTill(middle, materials, {-14.9F, 1.9F}, buildCashierMan);
     addTill(middle, materials, {-14.4F, -3.6F}, buildCashierWoman);
-    addCutOut(middle, "shop/entrance/trolleys", {-7.6F, 0, 4}, 1.3F);
+    addCutOut(middle, "shop/entrance/trolleys", {-2.4F, 0, 4}, 1.3F);
+    addCutOut(middle, "shop/entrance/baskets", {-6.8F, 0, -4}, 1.1F);
     builder.caixersEntradaMig = middle;
 
     Object& bottom = addEntrance(lobby, "caixersEntradaBaix");
     addTill(bottom, materials, {-14.4F, -3.6F}, buildCashierMan);
     addTill(bottom, materials, {-9.6F, -4.1F});
     addCutOut(bottom, "shop/entrance/trolleys", {-13.4F, 0, 2.6F}, 1.3F);
-    addCutOut(bottom, "shop/entrance/baskets", {-8, 0, 4}, 1.1F);
+    addCutOut(bottom, "shop/entrance/baskets", {-2.6F, 0, 4}, 1.1F);
     builder.caixersEntradaBaix = bottom;
 
     Object& release = shop.addChild("moureEnemicsTrigger", {-6, 0, 0});

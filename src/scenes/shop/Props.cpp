@@ -68,7 +68,7 @@ Furniture sixBoxes(const ShopMaterials& materials) {
 Template boxesOnBothSides(const ShopMaterials& materials) {
     const Obstacle low(fourBoxes(materials, -3.4F).openBox(boxAt(0.5F, -3.1F), 1), highSide);
     const Obstacle high(fourBoxes(materials, 1.5F).closedBox(boxAt(0.4F, 2.1F), 1, 1), lowSide);
-    return {"caixesDaltBaix", [low, high](Object& root) {
+    return {"caixesDaltBaix_prefab", [low, high](Object& root) {
                 Object& both = root.addChild("body");
                 low.build(both.addChild("baix"), -halfAisle, 0);
                 high.build(both.addChild("dalt"), 0, halfAisle);
@@ -107,29 +107,29 @@ Template weaponBox(std::string name, std::string_view tag, const std::string& go
 
 void designProps(const ShopMaterials& materials, NivellManager& builder) {
     const auto one = [&] { return Furniture(materials); };
-    builder.caixaX1_prefab = prop("caixaX1", one().openBox(boxAt(0, 0, 0.9F), 0));
-    builder.caixesX4_prefab = prop("caixesX4", fourBoxes(materials, 0));
-    builder.caixesX6_prefab = prop("caixesX6", sixBoxes(materials));
+    builder.caixaX1_prefab = prop("caixaX1_prefab", one().openBox(boxAt(0, 0, 0.9F), 0));
+    builder.caixesX4_prefab = prop("caixesX4_prefab", fourBoxes(materials, 0));
+    builder.caixesX6_prefab = prop("caixesX6_prefab", sixBoxes(materials));
     builder.caixesDaltBaix_prefab = boxesOnBothSides(materials);
-    builder.congelador_prefab = prop("congelador", one().freezer({2.6F, 1.6F}));
-    builder.estanteriaFruites_prefab = prop("estanteriaFruites", one().fruitStand({2.8F, 1.2F}));
-    builder.neveraArrodonida_prefab = prop("neveraArrodonida", one().fridge({1.8F, 1.4F}));
+    builder.congelador_prefab = prop("congelador_prefab", one().freezer({2.6F, 1.6F}));
+    builder.estanteriaFruites_prefab = prop("estanteriaFruites_prefab", one().fruitStand({2.8F, 1.2F}));
+    builder.neveraArrodonida_prefab = prop("neveraArrodonida_prefab", one().fridge({1.8F, 1.4F}));
 
-    builder.safates1_prefab = prop("safates1", one().trays({0, 0}, {3}));
-    builder.safates2_prefab = prop("safates2", one().trays({0, 0}, {3, 4}));
-    builder.safates3_prefab = prop("safates3", one().trays({0, 0}, {2, 4, 3}));
-    builder.safates4_prefab = prop("safates4", one().trays({0, 0}, {3, 4, 2, 3}));
-    builder.safates5_prefab = prop("safates5", one().trays({0, 0}, {2, 3, 4, 2, 3}));
-    builder.safates5BaixD_prefab = trayWall("safates5BaixD", materials, highSide, Wings::Right);
-    builder.safates5BaixE_prefab = trayWall("safates5BaixE", materials, highSide, Wings::Left);
-    builder.safates5BaixED_prefab = trayWall("safates5BaixED", materials, highSide, Wings::Both);
-    builder.safates5DaltD_prefab = trayWall("safates5DaltD", materials, lowSide, Wings::Right);
-    builder.safates5DaltE_prefab = trayWall("safates5DaltE", materials, lowSide, Wings::Left);
-    builder.safates5DaltED_prefab = trayWall("safates5DaltED", materials, lowSide, Wings::Both);
+    builder.safates1_prefab = prop("safates1_prefab", one().trays({0, 0}, {3}));
+    builder.safates2_prefab = prop("safates2_prefab", one().trays({0, 0}, {3, 4}));
+    builder.safates3_prefab = prop("safates3_prefab", one().trays({0, 0}, {2, 4, 3}));
+    builder.safates4_prefab = prop("safates4_prefab", one().trays({0, 0}, {3, 4, 2, 3}));
+    builder.safates5_prefab = prop("safates5_prefab", one().trays({0, 0}, {2, 3, 4, 2, 3}));
+    builder.safates5BaixD_prefab = trayWall("safates5BaixD_prefab", materials, highSide, Wings::Right);
+    builder.safates5BaixE_prefab = trayWall("safates5BaixE_prefab", materials, highSide, Wings::Left);
+    builder.safates5BaixED_prefab = trayWall("safates5BaixED_prefab", materials, highSide, Wings::Both);
+    builder.safates5DaltD_prefab = trayWall("safates5DaltD_prefab", materials, lowSide, Wings::Right);
+    builder.safates5DaltE_prefab = trayWall("safates5DaltE_prefab", materials, lowSide, Wings::Left);
+    builder.safates5DaltED_prefab = trayWall("safates5DaltED_prefab", materials, lowSide, Wings::Both);
 
-    builder.caixaSindria_prefab = weaponBox("caixaSindria", tags::caixaSindria, "sindria");
-    builder.caixaTomates_prefab = weaponBox("caixaTomates", tags::caixaTomates, "tomates");
-    builder.caixaSabatilles_prefab = weaponBox("caixaSabatilles", tags::caixaSabatilles, "sabatilles");
+    builder.caixaSindria_prefab = weaponBox("caixaSindria_prefab", tags::caixaSindria, "sindria");
+    builder.caixaTomates_prefab = weaponBox("caixaTomates_prefab", tags::caixaTomates, "tomates");
+    builder.caixaSabatilles_prefab = weaponBox("caixaSabatilles_prefab", tags::caixaSabatilles, "sabatilles");
 }
 
 }  // namespace trunvale
