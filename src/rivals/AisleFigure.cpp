@@ -2,10 +2,10 @@
 
 namespace trunvale {
 
-void AisleFigure::start() {
+void AisleFigure::start(float facingOnOddLanes) {
     findRace();
     lineaActual = SaberLinia(owner_.object().position().z);
-    face(laneDirection());
+    if (!lanes::runsRight(lineaActual)) face(facingOnOddLanes);
 }
 
 bool AisleFigure::meetWeapon(Object& other) const {

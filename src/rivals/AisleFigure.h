@@ -10,8 +10,8 @@ class AisleFigure : public Rival {
 public:
     using Rival::Rival;
 
-    /// Finds the race and its lane, and turns to face the way in which that lane is run.
-    void start();
+    /// Finds the race and its lane, and turns round if that is run towards -x.
+    void start(float facingOnOddLanes = -1);
 
     float laneDirection() const { return lanes::directionOf(lineaActual); }
     /// The player has moved on to a later aisle.

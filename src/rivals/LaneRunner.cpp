@@ -14,6 +14,8 @@ void LaneRunner::start() {
     findRace();
     myRigidbody = owner_.object().get<Body>();
     line.lineaPropia = position().z;
+    // Each begins at another point of its stride, or they would all march in step.
+    myAnimator->play(myAnimator->playing(), std::abs(position().x));
     setNear(false);
     switchByDistance();
 }

@@ -6,10 +6,8 @@ namespace trunvale {
 
 void EmployeeWomanController::onStart() {
     constexpr float reach = 2.5F;
-    figure.start();
     // Unlike the others, she faces the oncoming racers.
-    figure.face(-figure.laneDirection());
-    myRigidbody = object().get<Body>();
+    figure.start(1);
     puntMesAltEmployee = figure.lineaActual + reach;
     puntMesBaixEmployee = figure.lineaActual - reach;
     if (estaAlCaixer) figure.myAnimator->play("employeeWoman_animIdle");

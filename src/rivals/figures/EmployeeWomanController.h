@@ -11,6 +11,8 @@ public:
     AisleFigure figure{*this};
     /// She stands idle at the checkout.
     bool estaAlCaixer = false;
+    /// She needs one only if she walks.
+    Ref<Body> myRigidbody;
 
     void onStart() override;
     void onStep(float dt) override;
@@ -19,7 +21,6 @@ public:
 private:
     static constexpr float velocitatEnZ = 5;
 
-    Ref<Body> myRigidbody;
     float direccioEnZ = 1;
     /// Where she turns back.
     float puntMesAltEmployee = 0, puntMesBaixEmployee = 0;

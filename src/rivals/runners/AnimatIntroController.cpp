@@ -7,6 +7,8 @@ namespace trunvale {
 void AnimatIntroController::onStart() {
     myRigidbody = object().get<Body>();
     line.lineaPropia = myRigidbody->position().z;
+    // Out of step with the rest of the crowd.
+    myAnimator->play(myAnimator->playing(), std::abs(myRigidbody->position().x));
     startSequence(CorrutinaDestruccioPersonatge());
 }
 

@@ -66,8 +66,9 @@ void buildEmployeeMan(Object& root) {
 
 void buildEmployeeWoman(Object& root) {
     root.setTag(tags::employeeWoman);
-    root.add<Body>();
-    addFigure<EmployeeWomanController>(root, {"cast/employeeWoman"});
+    auto& woman = addFigure<EmployeeWomanController>(root, {"cast/employeeWoman"});
+    woman.myRigidbody = root.add<Body>();
+    woman.figure.face(-1);
 }
 
 template <class Controller>
@@ -92,11 +93,6 @@ void buildGuard(Object& root) {
     hit.add<Volume>(Box{onePerson.min + dive, onePerson.max + dive});
 }
 
-void buildGuardTrigger(Object& root) {
-    root.setTag(tags::aparicioSecurity);
-    root.add<Volume>(footprint(0.5F, -3.5F, 3.5F));
-}
-
 }  // namespace
 
 Template securityPrefab() {
@@ -119,7 +115,6 @@ void giveFigures(NivellManager& builder) {
     builder.happyPrefab = {"happyPrefab", buildHappyFamily};
     builder.employeeManPrefab = {"employeeManPrefab", buildEmployeeMan};
     builder.employeeWomanPrefab = {"employeeWomanPrefab", buildEmployeeWoman};
-    builder.securityTrigger_prefab = {"securityTrigger_prefab", buildGuardTrigger};
 }
 
 }  // namespace trunvale

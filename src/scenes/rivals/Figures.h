@@ -4,7 +4,7 @@
 
 namespace trunvale {
 
-/// Those who stand about in the aisles, and the spot that brings out the guard.
+/// Those who stand about in the aisles.
 void giveFigures(NivellManager& builder);
 
 /// The two employees as they stand idle at a till, where nothing touches them.

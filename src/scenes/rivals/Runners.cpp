@@ -134,8 +134,8 @@ void buildThief(Object& root, const Form& form) {
 void buildIntroDouble(Object& root, const Form& form) {
     root.add<Body>();
     auto& runner = root.add<AnimatIntroController>();
-    Animator& puppet = addLook(root, form.look).ignoreOtherEvents();
-    root.add<Skins>(puppet);
+    runner.myAnimator = addLook(root, form.look).ignoreOtherEvents();
+    root.add<Skins>(*runner.myAnimator);
     addFeeler(root, runner);
 }
 
