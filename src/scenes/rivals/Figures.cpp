@@ -104,7 +104,6 @@ void buildCashierMan(Object& root) {
 }
 
 void buildCashierWoman(Object& root) {
-    root.add<Body>();
     addCashier<EmployeeWomanController>(root, "cast/employeeWoman");
 }
 
