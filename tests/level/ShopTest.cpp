@@ -104,7 +104,7 @@ TEST(Shop, ShowsUnbrokenShelvesDownEveryAisleAndEndsWithThePlayerInView) {
         const float ahead = player.DemanarDireccioProtagonista();
         const Vec2 seen = camera.screenPointOf(player.object().position()) / world.screenSize;
         EXPECT_NEAR(seen.x, 0.5F - 0.15F * ahead, 0.08F);
-        EXPECT_NEAR(seen.y, 0.45F, 0.08F);
+        EXPECT_NEAR(seen.y, 0.38F, 0.08F);
         EXPECT_NEAR(level.faltaPocTrigger->position().x, level.meta->position().x - 100 * ahead, 0.01F);
     }
 }

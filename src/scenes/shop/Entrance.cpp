@@ -94,13 +94,13 @@ void buildEntrance(Object& shop, const ShopMaterials& materials, NivellManager& 
     addCutOut(lobby, "shop/entrance/trolleys", {-16.6F, 0, 5}, 1.3F);
     addCutOut(lobby, "shop/entrance/plant", {-10, 0, 5.3F}, 1.2F);
     addCutOut(lobby, "shop/entrance/gumballs", {-5.4F, 0, 5.3F}, 1.2F);
-    addCutOut(lobby, "shop/entrance/plant", {0.4F, 0, 5.4F}, 1.2F);
+    addCutOut(lobby, "shop/entrance/plant", {1.2F, 0, 5.4F}, 1.2F);
     addCutOut(lobby, "shop/entrance/plant", {-5.7F, 0, -4.1F});
     addCutOut(lobby, "shop/entrance/baskets", {4.2F, 0, 3.8F}, 1.2F);
 
     Object& top = addEntrance(lobby, "caixersEntradaDalt");
     addTill(top, materials, {-14.9F, 1.9F}, buildCashierWoman);
-    addTill(top, materials, {-3.6F, 3.4F}, buildCashierMan);
+    addTill(top, materials, {-2.9F, 3.4F}, buildCashierMan);
     addCutOut(top, "shop/entrance/baskets", {-12.4F, 0, -3}, 1.1F);
     addCutOut(top, "shop/entrance/trolleys", {-8.2F, 0, -4.1F}, 1.1F);
     builder.caixersEntradaDalt = top;

@@ -14,7 +14,7 @@
 namespace trunvale {
 namespace {
 
-constexpr float standLeft = 0.5F, standRight = 4.7F, standFront = 1, stepDepth = 0.62F, stepHeight = 0.5F;
+constexpr float standLeft = 0.5F, standRight = 4.7F, standFront = 0.2F, stepDepth = 0.62F, stepHeight = 0.5F;
 constexpr float standBack = standFront + 2 * stepDepth;
 constexpr int productsPerStep = 6;
 
@@ -31,13 +31,13 @@ void addStand(Object& meta, const ShopMaterials& materials) {
     meta.addChild("board", {0, 2 * stepHeight, standBack}).add<Mesh>(board.model(), Layer::Figures);
 
     Modeller marks(materials.floorMarks);
-    marks.flat("burst", {{-1.3F, -1.5F}, {1.3F, 1.1F}});
+    marks.flat("burst", {{-1.3F, -2.1F}, {1.2F, 0.3F}});
     marks.tile("chequer", {{-2.5F, -3.6F}, {-1.5F, 3.4F}}, 1, 7);
     modelShadow(marks, {{standLeft, standFront}, {standRight, standBack}});
     meta.add<Mesh>(marks.model(), Layer::Floor, FloorOrder::markings);
 
-    addPuppet(addCard(meta, "balloons", {standRight + 0.6F, 0, 1.7F}), "shop/balloons");
-    addPuppet(addCard(meta, "balloons", {-3, 0, 3.2F}), "shop/balloons").speed = 0.85F;
+    addPuppet(addCard(meta, "balloons", {standRight + 0.5F, 0, 0.8F}), "shop/balloons");
+    addPuppet(addCard(meta, "balloons", {-3.3F, 0, 3.2F}), "shop/balloons").speed = 0.85F;
 }
 
 /// Rivals run on past the finish, and would run through the stand. The player has finished before reaching it.
@@ -87,7 +87,7 @@ Shop buildFinish(Object& shop, const ShopMaterials& materials, NivellManager& bu
     makeTrigger(meta, tags::meta, {{0, -lanes::spacing / 2}, {1, lanes::spacing / 2}});
     addLine(meta, "paremCamera", tags::paremCamera, -3);
     builder.faltaPocTrigger = addLine(meta, "faltaPocTrigger", tags::faltaPoc, -100);
-    builder.puntCarregar = meta.addChild("puntCarregar", {-0.4F, 0, 0});
+    builder.puntCarregar = meta.addChild("puntCarregar", {-0.4F, 0, -0.7F});
     builder.meta = meta;
 
     addStand(meta, materials);
