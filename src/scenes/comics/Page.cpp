@@ -13,7 +13,7 @@ constexpr float paperMargin = 8;
 constexpr float panelMargin = 20;
 constexpr float gutter = 22;
 constexpr float bubbleMargin = 30;
-constexpr float widestBubble = 760;
+constexpr float widestBubble = 820;
 
 /// A panel's share of the page, in fractions from the bottom left.
 struct Cell {
@@ -94,7 +94,7 @@ void addBubble(Object& bubbles, const Data& data, const Cell& cell, const Object
     data.allowOnly({"kind", "by", "to", "at", "width", "size", "label"});
     SpeechBubble::Design design{.kind = kindOf(data)};
     design.widest = data.number("width", std::min(cell.designedSize().x - 2 * bubbleMargin, widestBubble));
-    design.em = data.number("size", design.kind == SpeechBubble::Kind::Shout ? 54 : 46);
+    design.em = data.number("size", design.kind == SpeechBubble::Kind::Shout ? 56 : 50);
     design.labelName = data.text("label", "text");
 
     // On a taller screen a caption stays with the panel's top edge, and speech stays with its speaker.

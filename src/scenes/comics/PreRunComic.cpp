@@ -1,8 +1,8 @@
-#include "menu/Chapters.h"
 #include "menu/ComicPrePartidaController.h"
 #include "menu/MenuIniciSons.h"
 #include "platform/files/Assets.h"
 #include "platform/render/Sprite.h"
+#include "run/Products.h"
 #include "scenes/comics/Comics.h"
 #include "scenes/comics/Page.h"
 #include "scenes/kit/Widgets.h"
@@ -27,9 +27,7 @@ class ChapterProduct : public Component {
 public:
     void onEnable() override {
         const int chapter = world().find<DadesGuardadesManager>().capitolTriat;
-        if (!isChapter(chapter)) return;
-        object().get<Sprite>().picture =
-            &world().assets().picture("ui/products/" + std::string(lookOf(chapter).product));
+        object().get<Sprite>().picture = &world().assets().picture(productPicture(chapter));
     }
 };
 

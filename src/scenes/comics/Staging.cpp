@@ -50,7 +50,8 @@ void pose(Object& figure, const Data& data) {
         joint.setLocalRotation(joint.localRotation() - Vec3{0, 0, angle.number()});
     }
     for (const Data& picture : data.items("swap")) {
-        figure.descendant(picture.key()).get<Sprite>().picture = &pictureNamed(figure.world().assets(), picture);
+        figure.descendant(picture.key()).get<Sprite>().picture =
+            picture.text().empty() ? nullptr : &pictureNamed(figure.world().assets(), picture);
     }
 }
 
