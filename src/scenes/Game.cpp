@@ -2,6 +2,7 @@
 
 #include "platform/scene/World.h"
 #include "scenes/LogoScene.h"
+#include "scenes/menu/MenuScene.h"
 #include "scenes/race/RaceScene.h"
 #include "store/SceneNames.h"
 
@@ -9,6 +10,7 @@ namespace trunvale {
 
 void startGame(World& world) {
     world.scenes().add({logoScene, buildLogoScene});
+    world.scenes().add({menuScene, buildMenuScene, menuSceneNeeds});
     world.scenes().add({raceScene, buildRaceScene, raceSceneNeeds});
     world.scenes().load(logoScene);
 }

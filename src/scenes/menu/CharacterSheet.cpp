@@ -141,7 +141,7 @@ void addButtons(const MenuBuilder& builder, Object& screen) {
     const auto add = [&](const std::string& name, std::string_view key, std::string_view colour, std::string_view icon,
                          float y) -> Button& {
         Button& button = addPictureButton(screen, name, "ui/kit/button_" + std::string(colour), {{776, y}, {320, 156}});
-        addPicture(button.object(), icon, {{0, 40}, Vec2{80}});
+        addPicture(button.object(), icon, {{0, 36}, Vec2{72}});
         builder.say(addLabel(button.object(), name + "Text", heading(42), {{0, -22}, {270, 52}}), key);
         animate(button.object(), "pop", 0.1F);
         return button;

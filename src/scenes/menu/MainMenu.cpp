@@ -30,6 +30,7 @@ void addQueue(Object& parent, const std::string& role, std::string_view clip) {
 Object& addIntro(const MenuBuilder& builder, Object& root, Animator& clips) {
     Object& intro = hidden(addBox(root, "animacioInici"));
     addQueue(intro, "runner", "run");
+    intro.descendant("protagonista").get<Animator>().setBool("corrent", true);
     addColour(intro, "upperBar", palette::plum, {{0, -45}, {0, 90}, anchor::topLeft, anchor::topRight});
     Object& bar =
         addColour(intro, "lowerBar", palette::plum, {{0, 60}, {0, 120}, anchor::bottomLeft, anchor::bottomRight})
@@ -84,7 +85,7 @@ Object& addButtons(const MenuBuilder& builder, Object& root) {
 
 void addMainMenu(const MenuBuilder& builder) {
     MainMenu& main = builder.menu.mainMenu;
-    Object& root = addColour(builder.canvas, "menuInici", palette::plum).object();
+    Object& root = addBox(builder.canvas, "menuInici");
     Animator& clips = addClipsWithSound(root, "menu/main");
     main.menuInici = clips.on("TriarMusica", root.get<MenuIniciSons>(), &MenuIniciSons::TriarMusica);
 
@@ -96,6 +97,7 @@ void addMainMenu(const MenuBuilder& builder) {
     sunlight.colour = Colour::hex(0xFFF0B0, 0.4F);
     main.tintColor = hidden(animate(sunlight.object(), "dawn"));
 
+    addColour(root, "curtain", palette::plum);
     main.animacioInici = addIntro(builder, root, clips);
     main.trunvale = hidden(addBox(root, "trunvale", {{-110, 65}, {}, {0.5F, 0.75F}}));
     addPuppet(*main.trunvale, "logo", "logo", {}, 0.95F).ignoreOtherEvents();

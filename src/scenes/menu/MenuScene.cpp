@@ -34,7 +34,7 @@ void addTestButtons(const MenuBuilder& builder) {
 
 void addWayIntoTheRace(const MenuBuilder& builder) {
     PreRunComic& comic = builder.menu.preRun = addPreRunComic(builder.canvas);
-    if (!comic.comicPrePartida->control()) comic.comicPrePartida->add<Control>();
+    comic.comicPrePartida->add<Control>();
     Object& enter = addBox(*comic.comicPrePartida, "botoEntrarPartida", {{-120, 115}, Vec2{190}, anchor::bottomRight});
     comic.botoEntrarPartida = hidden(animate(enter, "pop"));
     Button& button = addRoundButton(enter, "button", "green", "play", {{0, 0}, Vec2{190}});

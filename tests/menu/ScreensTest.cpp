@@ -1,0 +1,145 @@
+#include <gmock/gmock.h>
+
+#include "menu/Roster.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "support/MenuPlayer.h"
+
+namespace trunvale {
+namespace {
+
+using testing::StartsWith;
+
+constexpr int spanish = 1, french = 3;
+
+TEST(MenuLanguages, WhatHasNoFrenchIsShownInEnglish) {
+    MenuPlayer player;
+    player.store().idiomaGeneral = spanish;
+    player.arriveAt(22);
+    player.openSheet("evil");
+    player.press("ApretarBotoSkin", 2);
+    player.press("ApretarBotoTancar");
+    player.back();
+    player.back();
+
+    player.press("ApretarBotoMenu_Settings");
+    player.press("ObrirPestanyaIdiomes");
+    player.press("SeleccionarIdioma", french);
+    EXPECT_EQ(player.says("settings_text"), "SETTINGS");
+    player.press("ApretarBotoResetProgress");
+    EXPECT_THAT(player.says("textConsell"), StartsWith("Are you sure that you want to Reset"));
+    player.press("ApretarBotoTancar");
+    player.back();
+
+    player.openSheet("evil");
+    EXPECT_EQ(player.says("textNomPersonatge"), "MAUVAISE VIEILLE FEMME");
+    EXPECT_EQ(player.says("preuSkin1_text"), "Unlocks at Chapter 1-5");
+    player.press("ApretarBotoEvolved");
+    EXPECT_EQ(player.says("textExplicacioPersonatge"), "Older, faster, stronger.");
+}
+
+TEST(MenuLanguages, TheFrenchStoryLeavesOutItsLastBubble) {
+    const auto labelsOnLastPage = [](int language) {
+        MenuPlayer player;
+        player.store().idiomaGeneral = language;
+        player.arrive();
+        player.press("ApretarBotoMenu_Play");
+        for (int page = 1; page < 7; ++page) player.press("AvancarPaginaComic");
+        player.wait(3);
+        return shownLabels(player.world()).size();
+    };
+    EXPECT_EQ(labelsOnLastPage(french) + 1, labelsOnLastPage(spanish));
+}
+
+/// Checks whatever shows after each press.
+class Proofreader : public MenuPlayer {
+public:
+    using MenuPlayer::MenuPlayer;
+
+    void visit(const std::string& action, const Control::Argument& argument = {}) {
+        press(action, argument);
+        wait(0.5F);
+        const float pixelsPerUnit = world().find<Canvas>().pixelsPerUnit();
+        for (const ShownLabel& shown : shownLabels(world())) {
+            EXPECT_FALSE(shown.label->overflows(shown.size)) << shown.label->text();
+            EXPECT_GE(shown.label->sizeIn(shown.size), 28) << shown.label->text();
+        }
+        for (const ReachableControl& reachable : reachableControls(world())) {
+            const Vec2 size = reachable.area.size() / pixelsPerUnit;
+            EXPECT_GE(std::min(size.x, size.y), 96) << reachable.control->action;
+        }
+    }
+
+    void visitSheet(const RosterEntry& entry) {
+        visit("ObrirFitxaCharacter", std::string(entry.key()));
+        for (int skin = 1; skin < entry.skins; ++skin) {
+            store().skinsDesbloquejades[entry.who][skin] = true;
+            visit("ApretarBotoSkin", skin);
+        }
+        if (entry.evolves()) visit("ApretarBotoEvolved");
+        back();
+    }
+};
+
+class LongMenuScreens : public testing::TestWithParam<int> {};
+
+TEST_P(LongMenuScreens, EveryTextFitsAndEveryButtonSuitsAThumb) {
+    Proofreader player;
+    player.store().monedesQueTens.values.fill(1234);
+    player.store().millorTempsCapitol[47][1] = 659;
+    player.store().capitolsDesbloquejats = 47;
+    player.store().idiomaGeneral = GetParam();
+    player.arrive();
+
+    player.visit("ApretarBotoMenu_Characters");
+    for (const RosterEntry& entry : roster) player.visitSheet(entry);
+    player.visit("ApretarBotoPestanyaMonedes");
+    for (const char* action :
+         {"ApretarBotoTancar", "ApretarBotoTornarEnrere", "ApretarBotoMenu_Stage", "ApretarBotoTornarEnrere",
+          "ApretarBotoMenu_Settings", "ObrirPestanyaIdiomes", "ApretarBotoTancar", "ObrirPestanyaCredit",
+          "ApretarBotoTancar", "ApretarBotoResetProgress", "ApretarBotoTancar", "ApretarBotoTornarEnrere",
+          "ApretarBotoMenu_Shop", "ApretarBoto_WatchAD"}) {
+        player.visit(action);
+    }
+    player.wait(4);
+    player.back();
+    player.visit("ApretarBotoMenu_Play");
+    for (int page = 0; page < 10; ++page) player.visit("AvancarPaginaCapitols");
+    player.visit("ApretarBotoCapitol", 47);
+
+    Proofreader newcomer;
+    newcomer.open(menuScene);
+    newcomer.wait(9);
+    newcomer.visit("SeleccionarIdioma", GetParam());
+    for (int page = 0; page < 7; ++page) newcomer.visit("SeguentConsell");
+}
+
+INSTANTIATE_TEST_SUITE_P(, LongMenuScreens, testing::Range(0, 4));
+
+TEST(LongMenuHammering, NoFlurryOfFingersLeavesThePlayerWithoutAWayOn) {
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        MenuPlayer player({.seed = seed});
+        Random random(seed);
+        player.arriveAt(static_cast<int>(seed) * 2, 1);
+        --player.store().presentacionsRivalsFetes;
+        for (int round = 0; round < 400 && player.scene() == menuScene; ++round) {
+            ASSERT_TRUE(player.waitUntil([&] { return !reachableControls(player.world()).empty(); }, 11)) << seed;
+            const auto reachable = reachableControls(player.world());
+            const int fingers = random.below(1, 4);
+            for (int finger = 0; finger < fingers; ++finger) {
+                const Rect& area = reachable[random.below(0, static_cast<int>(reachable.size()))].area;
+                player.touch(finger, area.centre() / player.world().screenSize);
+            }
+            player.frame();
+            for (int finger = 0; finger < fingers; ++finger) player.lift(finger);
+            player.wait(random.between(0.02F, 0.3F));
+            for (const Character who : allCharacters) {
+                ASSERT_THAT(player.store().skinsActivades[who], testing::Contains(true)) << seed;
+                ASSERT_GE(player.store().monedesQueTens[who], 0) << seed;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace trunvale
