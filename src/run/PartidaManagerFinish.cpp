@@ -117,6 +117,7 @@ void PartidaManager::GestioDesbloqueigProximNivell() const {
     light(results.ring.fixed, 0, held);
     light(results.ring.animated, total - earned, total);
     store.intentsAcumulats = total;
+    results.ring.lockedHint->setActive(total < pointsToUnlock);
     if (total < pointsToUnlock) return;
     results.ring.estrelles->setActive(true);
     store.intentsAcumulats = 0;

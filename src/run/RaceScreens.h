@@ -77,7 +77,8 @@ struct UnlockRing {
 
     /// The points held before this race, and those earned in it.
     Layer fixed, animated;
-    Ref<Object> estrelles;
+    /// For a ring that this race has completed, and for one that it has not.
+    Ref<Object> estrelles, lockedHint;
 };
 
 struct ResultsScreen {

@@ -78,7 +78,7 @@ void MenuBuilder::addCoinTabButton(Object& screen) const {
 }
 
 Object& animate(Object& object, std::string_view clip, float delay) {
-    addClipsWithSound(object, "menu/motions");
+    addClipsWithSound(object, "ui/motions");
     object.add<ClipOnShow>(clip, -delay);
     return object;
 }

@@ -32,7 +32,7 @@ struct MenuBuilder {
     void addCoinTabButton(Object& screen) const;
 };
 
-/// Plays a clip of menu/motions on the object each time it is shown. A loop takes `delay` as its phase.
+/// Plays a clip of ui/motions on the object each time it is shown. A loop takes `delay` as its phase.
 Object& animate(Object& object, std::string_view clip, float delay = 0);
 /// Gives the object a file of clips, whose sounds are heard.
 Animator& addClipsWithSound(Object& object, std::string_view animation);

@@ -11,14 +11,14 @@ constexpr Spot lineBesidePicture{{-185, 42}, {670, 330}};
 
 void addButtons(const RaceInterface& ui, Object& screen) {
     GuidePanel& guide = ui.manager.guide;
-    Object& buttons = addBox(screen, "buttons", {{370, -205}});
+    Object& buttons = addBox(screen, "buttons", {{335, -205}});
     Button& next = addPictureButton(buttons, "seguentExplicacioButton", "ui/kit/button_green", {{0, 0}, {380, 150}});
     addMotion(addSprite(next.object(), "arrow", "ui/kit/icon_next", {0, 10}).object(), "nudge");
     onClick(next, "ApretarBotoSeguentExplicacio", ui.manager, &PartidaManager::ApretarBotoSeguentExplicacio);
     guide.seguentExplicacioButton = next.object();
 
     const TextButton close =
-        addTextButton(buttons, "tancarPantallaExplicacionsButton", "replyText", "green", {{0, -6}, {780, 160}});
+        addTextButton(buttons, "tancarPantallaExplicacionsButton", "replyText", "green", {{0, -10}, {880, 168}});
     onClick(close.button, "ApretarBotoTancarExplicacio", ui.manager, &PartidaManager::ApretarBotoTancarExplicacio);
     guide.tancarPantallaExplicacionsButton = popsIn(close.button.object());
     guide.replyText = close.label;

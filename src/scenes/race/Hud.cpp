@@ -75,7 +75,7 @@ void addSprintButton(const RaceInterface& ui, Object& hud) {
     addSprite(dial, "needle", "ui/hud/sprint_needle");
     addSprite(sprint, "plate", "ui/hud/sprint_button");
     addMotion(addPhrase(ui, sprint, "botoKeepPressingText", "sprint", heading(76), {{0, -48}, {390, 100}}).object(),
-              "throb");
+              "pant");
     popsIn(sprint).setActive(false);
     ui.manager.hud.botoKeepPressing = sprint;
 }

@@ -55,7 +55,7 @@ Object& addConfetti(Object& parent) {
         Image& piece = addImage(confetti, "piece", std::string("ui/kit/confetti_") + shapes[i % shapes.size()],
                                 {{0, 0}, Vec2{26 + 16 * scattered(7)}, {scattered(1), 0.5F}});
         piece.colour = colours[i % colours.size()];
-        addMotion(piece.object(), "flutter", 4 * scattered(29)).speed = 0.7F + 0.5F * scattered(11);
+        addMotion(piece.object(), "flutter", 3 * scattered(29)).speed = 0.5F + 0.4F * scattered(11);
     }
     return confetti;
 }
@@ -72,7 +72,7 @@ Object& popsIn(Object& object) {
 }
 
 Animator& addMotion(Object& object, std::string_view clip, float seconds) {
-    Animator& animator = addAnimator(object, "race/motions");
+    Animator& animator = addAnimator(object, "ui/motions");
     animator.play(clip, seconds);
     return animator;
 }

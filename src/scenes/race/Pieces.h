@@ -18,7 +18,7 @@ Object& addConfetti(Object& parent);
 Sprite& addSprite(Object& parent, std::string name, std::string_view picture, Vec2 at = Vec2{0}, float scale = 1);
 /// Makes it spring up whenever it is switched on.
 Object& popsIn(Object& object);
-/// Plays one of the clips of "race/motions" on something that is shown only once.
+/// Plays one of the clips of "ui/motions" on something that is shown only once.
 Animator& addMotion(Object& object, std::string_view clip, float seconds = 0);
 
 /// These show a text of "run", by its key there.

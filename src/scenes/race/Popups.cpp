@@ -8,7 +8,11 @@ constexpr int keepTheOld = 0, useTheNew = 1, useBoth = 2;
 
 /// The backdrop, with light on what has been won.
 Object& addPopup(const RaceInterface& ui, std::string name, Vec2 wonAt) {
-    Object& popup = addScreen(ui, std::move(name), "unlocked").object();
+    // It stays when the popup has gone, so that the shop is not seen again while the results fade in.
+    Object& cover = addColour(ui.canvas, "cover", palette::grape).object();
+    cover.setActive(false);
+    Object& popup =
+        addScreen(ui, std::move(name), "unlocked").on("Covered", [&cover] { cover.setActive(true); }).object();
     addBackdrop(popup);
     addRays(popup, wonAt, 1400, palette::yellow);
     addConfetti(popup);

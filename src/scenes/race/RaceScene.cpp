@@ -5,6 +5,7 @@
 #include "level/NivellManager.h"
 #include "platform/physics/Volume.h"
 #include "platform/render/Camera.h"
+#include "platform/render/TextureWarmer.h"
 #include "run/CameraController.h"
 #include "run/ControllingCameraAspect.h"
 #include "run/PararPerExplicacioController.h"
@@ -67,6 +68,8 @@ void buildRaceScene(Object& scene) {
     builder.securityTrigger_prefab = {"securityTrigger_prefab", buildSecurityTrigger};
     giveRivalTemplates(builder);
     const Shop shop = buildShop(scene, builder);
+    // It starts after the level builder, and so finds the rivals.
+    scene.addChild("TextureWarmer").add<TextureWarmer>();
     manager.checkout = {shop.meta.get<Animator>(), shop.puntsAliments};
 
     // From back to front.
@@ -86,10 +89,21 @@ void buildRaceScene(Object& scene) {
 }
 
 std::vector<std::string> raceSceneNeeds(World& world) {
-    std::vector<std::string> needs{"art/ui",         "art/shop",          "art/guide",      "art/effects",
-                                   "animation/cast", "animation/effects", "animation/race", "art/cast/protagonista"};
-    needs.push_back(fmt::format("art/stages/{}", world.find<DadesGuardadesManager>().stageTriat));
-    return needs;
+    // The level's own rivals are known only once it is built. These of the cast can turn up in the middle of it.
+    const int stage = world.find<DadesGuardadesManager>().stageTriat;
+    return {"art/ui",
+            "art/shop",
+            "art/guide",
+            "art/effects",
+            "art/menu/backdrop",
+            fmt::format("art/stages/{}", stage),
+            "art/cast/protagonista",
+            "art/cast/aplastada",
+            "art/cast/company",
+            "art/cast/security",
+            "animation/cast",
+            "animation/effects",
+            "animation/race"};
 }
 
 }  // namespace trunvale

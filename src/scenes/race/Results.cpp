@@ -92,7 +92,7 @@ void addResults(const RaceInterface& ui) {
     addRetryButton(ui, ways, "finalPartida_tryAgainThisLevelText", "retry", {{0, 76}, {480, 136}});
     addMainMenuButton(ui, ways, "finalPartida_goToMainMenuText", {{0, -76}, {480, 136}});
     addVerdict(ui, clips);
-    addNextLevelButton(ui, screen, {rightColumn, 20});
+    addNextLevelButton(ui, screen, {rightColumn, 50});
     addPrizeTeaser(screen);
     addTill(ui, screen);
 

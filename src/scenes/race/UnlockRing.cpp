@@ -66,6 +66,9 @@ void addNextLevelButton(const RaceInterface& ui, Object& screen, Vec2 at) {
     addMotion(addSprite(stars, "stars", "ui/hud/ring_stars", {0, 0}, 0.94F).object(), "spin");
     stars.setActive(false);
     results.ring.estrelles = stars;
+
+    results.ring.lockedHint = addPhrase(ui, ring, "lockedHint", "getSix", heading(38), {{0, -302}, {490, 92}}).object();
+    results.ring.lockedHint->setActive(false);
 }
 
 }  // namespace trunvale

@@ -27,7 +27,7 @@ void addWastedScreen(const RaceInterface& ui) {
     addRays(screen, {0, 20}, 1800, palette::tomato);
 
     Object& scene = addBox(screen, "arrest", {{0, -225}});
-    Animator& shopper = addActor(scene, "shopper", "protagonista", {-268, 14}, 1);
+    Animator& shopper = addActor(scene, "shopper", "protagonista", {-292, 14}, 1);
     shopper.play("sad");
     clips.on("Arrest", [&shopper] { dressAsPlayer(shopper); });
     addCage(scene, {-240, 235});
