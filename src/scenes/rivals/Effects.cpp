@@ -54,6 +54,7 @@ Template llancaPrefab() {
                 root.add<Body>();
                 auto& spear = root.add<LlancaController>();
                 Animator& puppet = addStandingPuppet(root, "picture", "effects/llanca");
+                bringForward(puppet);
                 puppet.on("LlancaAlTerra", spear, &LlancaController::LlancaAlTerra);
                 // Its clip switches this joint on as the point comes down.
                 Object& hit = puppet.object().child("hit");
