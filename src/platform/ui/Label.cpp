@@ -144,6 +144,8 @@ Vec2 Label::breakLines(float width) const {
             if (i > first) x += font().kerning(characters_[i - 1].code, code);
             pens[i] = {x, baseline};
             if (const Font::Glyph* glyph = font().glyph(code)) x += glyph->advance;
+            // Outlines would otherwise close the gaps between letters, and above all between words.
+            x += style_.outline * (code == ' ' ? 1.0F : 0.15F);
             if (code == ' ') continue;
             if (x > width && end > first) break;
             const char32_t next = i + 1 < characters_.size() ? characters_[i + 1].code : ' ';
