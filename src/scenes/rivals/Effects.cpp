@@ -42,6 +42,7 @@ Template squashedLadyPrefab(bool avall) {
                 root.add<Sprite>();
                 root.add<Figure>();
                 root.add<EvilAplastadaSkins>().CanviarSkin(avall, 0);
+                addAnimator(root, "effects/aplastada");
             }};
 }
 
@@ -83,7 +84,7 @@ Template desinfectantPrefab(bool alien) {
 
 Template blurMovimentRapidPrefab() {
     return {"blurMovimentRapidPrefab", [](Object& root) {
-                root.setLocalScale({1, 3, 1});
+                root.setLocalScale({2, 3.5F, 1});
                 root.add<Body>();
                 root.add<blurMovimentRapidController>();
                 Object& picture = addFloorPuppet(root, "picture", "effects/blurMoviment", streakOrder).object();
