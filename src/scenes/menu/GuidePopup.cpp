@@ -23,7 +23,7 @@ void addGuidePopup(const MenuBuilder& builder) {
         hidden(animate(button.object(), "pop"));
         return button;
     };
-    // Closing lies where "no" does, away from "yes" and from "next", so that one press too many skips nothing.
+    // Closing lies away from "yes" and from "next", so that one press too many skips nothing.
     guide.botoDenegarCompra =
         builder.bind(add("botoDenegarCompra", "red", "close", 500), "ApretarBotoTancar", &Menu::ApretarBotoTancar);
     guide.botoAcceptarCompra = builder.bind(add("botoAcceptarCompra", "green", "tick", 750), "ApretarBotoAcceptar",

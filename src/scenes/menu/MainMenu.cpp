@@ -50,7 +50,7 @@ Object& addHint(const MenuBuilder& builder, Object& button) {
     animate(tilted(tag, 2), "pulse");
     builder.say(addLabel(tag, "ThereAreSkinsToUnlockText", print(32), filling({38, 12}, {16, 3})),
                 "main.skinsToUnlock");
-    animate(addPicture(hint, "ui/kit/red_dot", {{-20, -14}, Vec2{64}, anchor::topRight}), "throb");
+    animate(addPicture(hint, "ui/kit/red_dot", {{-14, 4}, Vec2{60}, anchor::topRight}), "throb");
     return hint;
 }
 

@@ -40,7 +40,7 @@ void addOffer(const MenuBuilder& builder, Object& screen) {
     Object& board = animate(addPicture(screen, "ui/kit/panel_plum", {at, {1100, 170}}), "pop");
     addPicture(board, "ui/kit/icon_clock", {{100, 5}, Vec2{104}, anchor::left});
     timer.volverVerAnuncioText =
-        builder.say(addLabel(board, "shop_puedesVolverAVerText", print(41, palette::cream), {{-90, 5}, {560, 110}}),
+        builder.say(addLabel(board, "shop_puedesVolverAVerText", print(41, palette::cream), {{-90, 5}, {570, 56}}),
                     "shop.watchAgain");
     timer.tempsRestantMarcadorText =
         addLabel(board, "tempsRestantMarcadorText", print(70, palette::yellow), {{356, 5}, {320, 100}});

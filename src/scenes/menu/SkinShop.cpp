@@ -35,7 +35,7 @@ void addPadlock(Object& card, SkinSlot& slot, int skin) {
     addPicture(lock, "ui/kit/icon_padlock", {{-30, -28}, Vec2{70}, anchor::topRight});
     Object& price = addPicture(lock, "ui/kit/bubble_caption", {{1, -108}, {176, 132}});
     slot.preuSkin_text =
-        addLabel(price, "preuSkin" + std::to_string(skin) + "_text", print(48), filling({10, 19}, {-1, 3}));
+        addLabel(price, "preuSkin" + std::to_string(skin) + "_text", print(48), filling({14, 19}, {-1, 3}));
     slot.iconaMoneda = addImage(price, "iconaMoneda", nullptr, {{0, 60}, Vec2{64}});
     slot.comprarText = addLabel(price, "comprarText", print(32, palette::leaf), {{0, -34}, {150, 38}});
 }
