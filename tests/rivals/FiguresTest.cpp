@@ -1,5 +1,4 @@
 #include "rivals/BothWays.h"
-#include "rivals/SecurityGuardController.h"
 #include "rivals/figures/EmployeeController.h"
 #include "run/Tags.h"
 

@@ -1,7 +1,5 @@
 #include "rivals/BothWays.h"
-#include "rivals/runners/CountryManController.h"
 #include "rivals/runners/FrightenedController.h"
-#include "rivals/runners/Sportsman2Controller.h"
 #include "run/ObstacleController.h"
 
 namespace trunvale {

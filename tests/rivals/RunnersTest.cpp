@@ -51,18 +51,23 @@ TEST_P(Runners, OldLadysSpinOnlyKnocksAHiddenCartAside) {
     EXPECT_FALSE(aisle.all("fumPrefab").empty());
 }
 
-TEST_P(Runners, DizzyOldLadyIsSquashedAgainstTheFarShelfUnlessEvolved) {
-    for (const Prefab prefab : {&N::wheelchairPrefab, &N::evilPrefab}) {
+TEST_P(Runners, DizzyOldLadyIsSquashedOnTheSideAwayFromThePlayerUnlessEvolved) {
+    const struct {
+        Prefab prefab;
+        float rammedFrom;
+        std::size_t above, below;
+    } cases[] = {{&N::wheelchairPrefab, -0.3F, 0, 0}, {&N::evilPrefab, -0.3F, 1, 0}, {&N::evilPrefab, 0.45F, 1, 1}};
+    for (const auto& c : cases) {
         aisle.letGo();
         aisle.wait(1);
-        Object& lady = aisle.addRunner(prefab, 2, 0.5F);
+        Object& lady = aisle.addRunner(c.prefab, 2);
         ASSERT_TRUE(reaches<Lady>(lady, Lady::estatOldLadyEnum::STUNNED, 3));
-        aisle.steer(0.3F);
+        aisle.wait(0.3F);
+        aisle.steer(aisle.across(lady) + c.rammedFrom);
         aisle.holdTurbo();
-        ASSERT_TRUE(aisle.game.waitUntil([&] { return !lady.isActive(); }, 3));
-        const auto squashed =
-            aisle.all("evilOldLady_aplastadaAmuntPrefab").size() + aisle.all("evilOldLady_aplastadaAvallPrefab").size();
-        EXPECT_EQ(squashed, prefab == &N::evilPrefab ? 1 : 0);
+        ASSERT_TRUE(aisle.game.waitUntil([&] { return !lady.isActive(); }, 2.7F));
+        EXPECT_EQ(aisle.all("evilOldLady_aplastadaAmuntPrefab").size(), c.above);
+        EXPECT_EQ(aisle.all("evilOldLady_aplastadaAvallPrefab").size(), c.below);
     }
 }
 
