@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "level/NivellManager.h"
+#include "platform/render/Camera.h"
 #include "support/Race.h"
 
 namespace trunvale {
@@ -102,6 +103,21 @@ TEST_F(Player, TurnsIntoTheNextAisleAndTheControlsChangeSides) {
     const Vec3 camera = world().findByTag(tags::mainCamera).position();
     EXPECT_NEAR(camera.x, player().object().drawnPosition().x - 2.8F, 0.001F);
     EXPECT_FLOAT_EQ(camera.z, -16.26F);
+}
+
+TEST_F(Player, StaysInViewThroughATurnThatEndsWithoutAJolt) {
+    const Camera& camera = world().find<Camera>();
+    touch(thumb, {0.2F, 0.95F});
+    wait(2);
+    meet(tags::canviSentitDretaAEsq).remove();
+    while (!player().DemanarSiEsControlable()) {
+        EXPECT_TRUE(camera.viewportInPixels().contains(camera.screenPointOf(playerAt() + Vec3{0, 1, 0})));
+        frame();
+    }
+    const Vec3 before = camera.object().position() - player().object().drawnPosition();
+    lift(thumb);
+    frame();
+    EXPECT_LT(magnitude(camera.object().position() - player().object().drawnPosition() - before), 0.1F);
 }
 
 TEST_F(Player, BouncesOffThePropAheadAndSlidesAlongTheOneBeside) {

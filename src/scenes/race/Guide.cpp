@@ -22,6 +22,7 @@ void addButtons(const RaceInterface& ui, Object& screen) {
     onClick(close.button, "ApretarBotoTancarExplicacio", ui.manager, &PartidaManager::ApretarBotoTancarExplicacio);
     guide.tancarPantallaExplicacionsButton = popsIn(close.button.object());
     guide.replyText = close.label;
+    close.label.object().layout.size.y -= 26;  // so that the longest replies take two lines, not three
     close.button.object().setActive(false);
 }
 

@@ -36,7 +36,10 @@ void addCamera(Object& scene, ProtagonistaController& player) {
     camera.setLocalRotation({cameraPitch, 0, 0});
     camera.add<Camera>().fieldOfView = cameraFieldOfView;
     camera.add<ControllingCameraAspect>();
-    const auto& controller = camera.add<CameraController>();
+    auto& controller = camera.add<CameraController>();
+    // Slow enough to keep the player in view through a turn, and quick enough to have arrived when the turn is over.
+    controller.smoothingCameraZ = 4;
+    controller.smoothingCameraX = 8;
     const float x = player.object().position().x + controller.offsetRespecteAlPersonatge;
     camera.setLocalPosition({x, 8.46F, controller.posicioNormalCameraEnZ});
 
