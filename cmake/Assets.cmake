@@ -19,19 +19,21 @@ file(GLOB_RECURSE sheets CONFIGURE_DEPENDS RELATIVE ${art} ${art}/*.svg)
 foreach(sheet ${sheets})
     cmake_path(REMOVE_EXTENSION sheet)
     set(output ${baked}/art/${sheet})
-    add_custom_command(OUTPUT ${output}.png ${output}.index
+    add_custom_command(OUTPUT ${output}.index
         COMMAND trunvale-bake sheet ${art}/${sheet}.svg ${art}/style.css ${output}
         DEPENDS trunvale-bake ${art}/${sheet}.svg ${art}/style.css
         COMMENT "Baking ${sheet}")
-    list(APPEND outputs ${output}.png ${output}.index)
+    list(APPEND outputs ${output}.index)
 endforeach()
 
 # A sheet that is gone must not linger, or it would be loaded and shipped.
-file(GLOB_RECURSE leftovers ${baked}/art/*)
-list(REMOVE_ITEM leftovers ${outputs})
-if(leftovers)
-    file(REMOVE ${leftovers})
-endif()
+file(GLOB_RECURSE products RELATIVE ${baked}/art ${baked}/art/*)
+foreach(product ${products})
+    cmake_path(REPLACE_EXTENSION product .svg OUTPUT_VARIABLE sheet)
+    if(NOT sheet IN_LIST sheets)
+        file(REMOVE ${baked}/art/${product})
+    endif()
+endforeach()
 
 set(heading league-spartan/LeagueSpartan-Bold.otf)
 set(speech comic-neue/ComicNeue-Bold.otf)

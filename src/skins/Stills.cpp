@@ -1,6 +1,6 @@
 #include "skins/Stills.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include "platform/files/Assets.h"
 #include "platform/render/Figure.h"
@@ -27,9 +27,11 @@ Picture take(World& world, const Still& still) {
 }  // namespace
 
 const Picture& pictureOf(World& world, const Still& still) {
-    const std::string name =
-        fmt::format("{} {} {} {} {}", still.puppet, still.skin, still.clip, still.seconds, still.part);
-    return world.assets().remember<Picture>(name, [&] { return take(world, still); });
+    // The ranking asks at every overtaking, so finding one again must not allocate.
+    fmt::memory_buffer name;
+    fmt::format_to(std::back_inserter(name), "{} {} {} {} {}", still.puppet, still.skin, still.clip, still.seconds,
+                   still.part);
+    return world.assets().remember<Picture>({name.data(), name.size()}, [&] { return take(world, still); });
 }
 
 const Picture& portraitOf(World& world, const std::string& puppet, int skin) {

@@ -46,7 +46,7 @@ Bitmap pack(std::vector<Tile>& tiles, int gap) {
 
     int width = 0;
     int height = 0;
-    for (int tried = largest / grid; tried > 0; tried -= 8) {
+    for (int tried = largest / grid; tried > 0; tried -= tried > 128 ? 8 : 1) {
         const int used = packInto(rects, tried);
         if (used > 0 && (width == 0 || tried * used < width * height)) {
             width = tried;

@@ -35,7 +35,7 @@ Bitmap pack(std::vector<Tile>& tiles, int gap);
 void writePng(const Bitmap& bitmap, const std::string& path);
 void writeText(const std::string& text, const std::string& path);
 
-/// Each writes `output`.png and `output`.index.
+/// Each writes `output`.index, and the PNG files that it describes.
 void bakeSheet(const std::string& svgPath, const std::string& stylePath, const std::string& output);
 void bakeFont(const std::string& fontPath, const std::string& output);
 

@@ -25,6 +25,7 @@ struct Entry {
     double scale = 1;
     std::optional<Four> box;
     Four slice{};
+    bool apart = false;
 };
 
 struct Outline {
@@ -65,9 +66,12 @@ Outline readOutline(const std::string& path) {
     std::set<std::string> ids;
     for (const xmlNode* node = root->children; node; node = node->next) {
         if (node->type != XML_ELEMENT_NODE || !xmlStrEqual(node->name, BAD_CAST "g")) continue;
-        const Entry entry{attribute(node, "id"), xmlGetLineNo(node),
-                          numbers<1>(node, "data-scale").value_or(sheetScale)[0], numbers<4>(node, "data-box"),
-                          numbers<4>(node, "data-slice").value_or(Four{})};
+        const Entry entry{attribute(node, "id"),
+                          xmlGetLineNo(node),
+                          numbers<1>(node, "data-scale").value_or(sheetScale)[0],
+                          numbers<4>(node, "data-box"),
+                          numbers<4>(node, "data-slice").value_or(Four{}),
+                          attribute(node, "data-apart") == "true" || attribute(root, "data-apart") == "true"};
         if (entry.id.empty() || !ids.insert(entry.id).second) fail(entry.line, "a picture needs an id of its own");
         outline.entries.push_back(entry);
     }
@@ -170,32 +174,48 @@ Bitmap trim(const Bitmap& bitmap, const Entry& entry, Four& area) {
     return trimmed;
 }
 
-}  // namespace
-
-void bakeSheet(const std::string& svgPath, const std::string& stylePath, const std::string& output) {
-    const Outline outline = readOutline(svgPath);
-    const Drawing drawing(svgPath, stylePath, outline.viewBox);
+/// Writes the entries' texture, and gives their lines of the index.
+std::string bakeTexture(const Drawing& drawing, const std::vector<Entry>& entries, const std::string& output,
+                        const std::string& extension) {
     std::vector<Tile> tiles;
     std::vector<Four> areas;
-    for (const Entry& entry : outline.entries) {
+    for (const Entry& entry : entries) {
         Four area = entry.box ? *entry.box : drawing.inkOf(entry);
         const Bitmap bitmap = drawing.render(entry, area);
         tiles.push_back({entry.box ? bitmap : trim(bitmap, entry, area), entry.box.has_value()});
         areas.push_back(area);
     }
     const Bitmap atlas = pack(tiles, gap);
+    writePng(atlas, output + extension);
 
     // The index turns the drawings' y, which runs down, into the game's.
-    std::string index = fmt::format("{} {}\n", atlas.width, atlas.height);
+    std::string index = fmt::format("{} {} {}\n", extension, atlas.width, atlas.height);
     for (std::size_t i = 0; i < tiles.size(); ++i) {
         const Tile& tile = tiles[i];
         const auto [x, y, width, height] = areas[i];
-        const auto [left, top, right, bottom] = outline.entries[i].slice;
-        index += fmt::format("{}  {} {} {} {}  {:g} {:g} {:g} {:g}  {} {} {} {}\n", outline.entries[i].id, tile.x,
+        const auto [left, top, right, bottom] = entries[i].slice;
+        index += fmt::format("{}  {} {} {} {}  {:g} {:g} {:g} {:g}  {} {} {} {}\n", entries[i].id, tile.x,
                              tile.y + tile.bitmap.height, tile.x + tile.bitmap.width, tile.y, x, -y - height, x + width,
                              -y, left, bottom, right, top);
     }
-    writePng(atlas, output + ".png");
+    return index;
+}
+
+}  // namespace
+
+void bakeSheet(const std::string& svgPath, const std::string& stylePath, const std::string& output) {
+    const Outline outline = readOutline(svgPath);
+    const Drawing drawing(svgPath, stylePath, outline.viewBox);
+    std::string index;
+    std::vector<Entry> together;
+    for (const Entry& entry : outline.entries) {
+        if (entry.apart) {
+            index += bakeTexture(drawing, {entry}, output, "." + entry.id + ".png");
+        } else {
+            together.push_back(entry);
+        }
+    }
+    if (!together.empty() || index.empty()) index += bakeTexture(drawing, together, output, ".png");
     writeText(index, output + ".index");
 }
 

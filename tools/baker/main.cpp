@@ -5,6 +5,20 @@
 
 #include "baker/Atlas.h"
 
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A picture that has left its sheet must not leave its texture behind.
+void clearOutput(const fs::path& output) {
+    fs::create_directories(output.parent_path());
+    for (const fs::path& file : fs::directory_iterator(output.parent_path())) {
+        if (file.string().starts_with(output.string() + ".")) fs::remove(file);
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const bool sheet = args.size() == 4 && args[0] == "sheet";
@@ -13,7 +27,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        std::filesystem::create_directories(std::filesystem::path(args.back()).parent_path());
+        clearOutput(args.back());
         if (sheet) {
             trunvale::baker::bakeSheet(args[1], args[2], args[3]);
         } else {

@@ -59,7 +59,7 @@ const Texture* Assets::readAhead(const std::string& path) {
     const std::size_t begin = path.find('/') + 1;
     const std::string name = path.substr(begin, path.rfind('.') - begin);
     if (path.starts_with("animation/")) get<Animation>(name);
-    if (path.starts_with("art/") && path.ends_with(".png")) return get<Sheet>(name).texture.get();
+    if (path.starts_with("art/") && path.ends_with(".index")) return get<Sheet>(name).shared;
     return nullptr;
 }
 

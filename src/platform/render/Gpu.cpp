@@ -25,9 +25,9 @@ void main() {
     vStyle = style;
 })";
 
-constexpr const char* fragmentShader = R"(#version 300 es
+constexpr const char* fragmentShader = R"(
 precision highp float;
-uniform mediump sampler2D textures[8];
+uniform mediump sampler2D textures[SLOTS];
 centroid in vec2 vUv;
 in vec2 vSmoothUv;
 flat in vec4 vColour;
@@ -35,10 +35,19 @@ flat in vec4 vStyle;
 out vec4 result;
 
 // Samplers can only be indexed by constants. The gradients are shortened a little, which keeps the ink lines crisp.
-#define SLOT(n) if (slot == n) return textureGrad(textures[n], vUv, dx * 0.7, dy * 0.7);
+#define READ(n) textureGrad(textures[n], vUv, dx * 0.7, dy * 0.7)
+#define SLOT(n) if (slot == n) return READ(n);
 vec4 texel(int slot, vec2 dx, vec2 dy) {
-    SLOT(0) SLOT(1) SLOT(2) SLOT(3) SLOT(4) SLOT(5) SLOT(6) SLOT(7)
-    return vec4(0);
+#if SLOTS > 4
+    SLOT(7) SLOT(6) SLOT(5) SLOT(4)
+#endif
+#if SLOTS > 2
+    SLOT(3) SLOT(2)
+#endif
+#if SLOTS > 1
+    SLOT(1)
+#endif
+    return READ(0);
 }
 
 void main() {
@@ -53,11 +62,13 @@ void main() {
     result = t * vColour;
 })";
 
-GLuint linkProgram() {
+/// A weak GPU pays for every texture that a shader might read, so there is one for 1, 2, 4 and 8 of them.
+GLuint linkProgram(int slots) {
+    const std::string fragment = "#version 300 es\n#define SLOTS " + std::to_string(slots) + fragmentShader;
     const GLuint program = glCreateProgram();
     std::string log(1024, '\0');
     for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
+         {std::pair{GL_VERTEX_SHADER, vertexShader}, {GL_FRAGMENT_SHADER, fragment.c_str()}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -85,10 +96,13 @@ void setArea(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& area) {
 
 }  // namespace
 
-Gpu::Gpu(Assets& assets) : textures_(assets), program_(linkProgram()) {
-    glUseProgram(program_);
+Gpu::Gpu(Assets& assets) : textures_(assets) {
     constexpr GLint units[Painter::texturesPerBatch] = {0, 1, 2, 3, 4, 5, 6, 7};
-    glUniform1iv(glGetUniformLocation(program_, "textures"), std::size(units), units);
+    for (std::size_t i = 0; i < programs_.size(); ++i) {
+        programs_[i] = linkProgram(1 << i);
+        glUseProgram(programs_[i]);
+        glUniform1iv(glGetUniformLocation(programs_[i], "textures"), 1 << i, units);
+    }
 
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -118,7 +132,7 @@ Gpu::~Gpu() {
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteVertexArrays(1, &vertexArray_);
-    glDeleteProgram(program_);
+    for (const GLuint program : programs_) glDeleteProgram(program);
 }
 
 void Gpu::draw(World& world) {
@@ -137,7 +151,7 @@ void Gpu::submit(const Painter& painter) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Painter::Vertex)), vertices.data(),
                  GL_STREAM_DRAW);
     for (const Painter::Batch& batch : painter.batches()) {
-        for (std::size_t slot = 0; slot < batch.textures.size() && batch.textures[slot]; ++slot) {
+        for (std::size_t slot = 0; slot < batch.slots; ++slot) {
             textures_.need(*batch.textures[slot], batch.closeUp[slot]);
         }
     }
@@ -146,7 +160,10 @@ void Gpu::submit(const Painter& painter) {
         setArea(glScissor, batch.state.scissor);
         glDepthFunc(batch.state.depth == Painter::Depth::Ignore ? GL_ALWAYS : GL_LEQUAL);
         glDepthMask(batch.state.depth == Painter::Depth::TestAndWrite);
-        for (std::size_t slot = 0; slot < batch.textures.size(); ++slot) {
+        std::size_t size = 0;
+        while ((1U << size) < batch.slots) ++size;
+        glUseProgram(programs_[size]);
+        for (std::size_t slot = 0; slot < (1U << size); ++slot) {
             glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(slot));
             glBindTexture(GL_TEXTURE_2D, batch.textures[slot] ? textures_.nameOf(*batch.textures[slot]) : blank_);
         }

@@ -28,7 +28,8 @@ private:
 
     TextureCache textures_;
     Composer composer_;
-    unsigned program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, blank_ = 0;
+    std::array<unsigned, 4> programs_{};
+    unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, blank_ = 0;
     std::size_t indexedQuads_ = 0;
     int drawCalls_ = 0;
 };

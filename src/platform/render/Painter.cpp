@@ -4,6 +4,8 @@ namespace trunvale {
 namespace {
 
 constexpr float closeUpPixelsPerTexel = 0.7F;
+// A batch's shader may read all its textures for every pixel, so one that fills the screen had better have few.
+constexpr float mostReadsPerPixel = 2;
 
 std::uint8_t byteOf(float value) {
     return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);  // NOLINT(*-incorrect-roundings)
@@ -26,20 +28,26 @@ void Painter::clear() {
 
 void Painter::quad(const std::array<glm::vec4, 4>& corners, const Texture* texture, const Rect& uv, const Ink& ink) {
     if (ink.colour.a <= 0 || offScreen(corners) || state.scissor.empty()) return;
-    const std::array<std::uint8_t, 4> style{slotFor(texture), ink.kind, byteOf(ink.edge), 0};
+    // Its bottom and left edges, in viewports.
+    const auto edgeTo = [&](const glm::vec4& end) {
+        return (Vec2{end} / end.w - Vec2{corners[0]} / corners[0].w) * 0.5F;
+    };
+    const Vec2 across = edgeTo(corners[1]);
+    const Vec2 up = edgeTo(corners[3]);
+    const std::uint8_t slot = slotFor(texture, std::abs(across.x * up.y - across.y * up.x));
+
+    const std::array<std::uint8_t, 4> style{slot, ink.kind, byteOf(ink.edge), 0};
     const std::array colour{byteOf(ink.colour.r), byteOf(ink.colour.g), byteOf(ink.colour.b), byteOf(ink.colour.a)};
     vertices_.push_back({corners[0], uv.min, colour, style});
     vertices_.push_back({corners[1], {uv.max.x, uv.min.y}, colour, style});
     vertices_.push_back({corners[2], uv.max, colour, style});
     vertices_.push_back({corners[3], {uv.min.x, uv.max.y}, colour, style});
+
     Batch& batch = batches_.back();
     ++batch.quads;
-    if (texture && !batch.closeUp[style[0]]) {
-        const Vec2 edge =
-            (Vec2{corners[1]} / corners[1].w - Vec2{corners[0]} / corners[0].w) * state.viewport.size() * 0.5F;
-        const float enough = uv.size().x * texture->size.x * closeUpPixelsPerTexel;
-        batch.closeUp[style[0]] = edge.x * edge.x + edge.y * edge.y > enough * enough;
-    }
+    if (!texture || batch.closeUp[slot]) return;
+    const float pixels = magnitude({across * state.viewport.size(), 0});
+    batch.closeUp[slot] = pixels > std::abs(uv.size().x) * texture->size.x * closeUpPixelsPerTexel;
 }
 
 void Painter::rectangle(const Plane& plane, const Rect& area, const Texture* texture, const Rect& uv, const Ink& ink) {
@@ -55,17 +63,24 @@ void Painter::picture(const Plane& plane, const Picture& picture, const Ink& ink
     }
 }
 
-std::uint8_t Painter::slotFor(const Texture* texture) {
-    if (!batches_.empty() && batches_.back().state == state) {
-        auto& textures = batches_.back().textures;
-        if (!texture) return 0;
-        for (std::uint8_t slot = 0; slot < texturesPerBatch; ++slot) {
-            if (!textures[slot]) textures[slot] = texture;
-            if (textures[slot] == texture) return slot;
-        }
-    }
-    batches_.push_back({state, {texture}, vertices_.size() / 4});
-    return 0;
+std::uint8_t Painter::slotFor(const Texture* texture, float coverage) {
+    const auto slotIn = [&](const Batch& batch) -> std::size_t {
+        return texture ? std::find(batch.textures.begin(), batch.textures.begin() + batch.slots, texture) -
+                             batch.textures.begin()
+                       : 0;
+    };
+    const auto takes = [&](const Batch& batch) {
+        const std::size_t slots = std::max(batch.slots, slotIn(batch) + 1);
+        const bool cheap = slots == 1 || (batch.coverage + coverage) * static_cast<float>(slots) <= mostReadsPerPixel;
+        return batch.state == state && slots <= texturesPerBatch && cheap;
+    };
+    if (batches_.empty() || !takes(batches_.back())) batches_.push_back({state, vertices_.size() / 4});
+
+    Batch& batch = batches_.back();
+    batch.coverage += coverage;
+    const std::size_t slot = slotIn(batch);
+    if (texture && slot == batch.slots) batch.textures[batch.slots++] = texture;
+    return static_cast<std::uint8_t>(slot);
 }
 
 }  // namespace trunvale

@@ -53,9 +53,12 @@ public:
     };
     struct Batch {
         State state;
-        std::array<const Texture*, texturesPerBatch> textures{};
         std::size_t firstQuad = 0;
         std::size_t quads = 0;
+        std::array<const Texture*, texturesPerBatch> textures{};
+        std::size_t slots = 0;
+        /// How many times over its quads fill the viewport.
+        float coverage = 0;
         /// The textures that are shown so large that half their resolution would not do.
         std::bitset<texturesPerBatch> closeUp;
     };
@@ -74,7 +77,7 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    std::uint8_t slotFor(const Texture* texture);
+    std::uint8_t slotFor(const Texture* texture, float coverage);
 
     std::vector<Vertex> vertices_;
     std::vector<Batch> batches_;

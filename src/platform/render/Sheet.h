@@ -1,7 +1,7 @@
 #pragma once
 
+#include <list>
 #include <map>
-#include <memory>
 
 #include "platform/render/Picture.h"
 
@@ -13,7 +13,9 @@ class Assets;
 struct Sheet {
     static Sheet load(Assets& assets, const std::string& name);
 
-    std::unique_ptr<Texture> texture;
+    std::list<Texture> textures;
+    /// The texture of all the pictures that have none of their own, if there are any.
+    const Texture* shared = nullptr;
     std::map<std::string, Picture, std::less<>> pictures;
 };
 

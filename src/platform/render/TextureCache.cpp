@@ -14,7 +14,7 @@
 namespace trunvale {
 namespace {
 
-constexpr std::size_t budget = std::size_t{120} << 20;
+constexpr std::size_t budget = std::size_t{108} << 20;
 // The baker leaves room between the pictures for two halvings.
 constexpr int mipLevels = 3;
 // In frames. What comes and goes, like an emote or a rival at the screen's edge, must not be loaded again each time.

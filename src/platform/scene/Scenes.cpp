@@ -37,7 +37,10 @@ const Scene* Scenes::advance(World& world) {
     Load& load = *load_;
     if (!std::exchange(load.listed, true) && load.scene->needs) {
         for (const std::string& need : load.scene->needs(world)) {
-            for (std::string& file : world.assets().list(need)) load.files.push_back(std::move(file));
+            for (std::string& file : world.assets().list(need)) {
+                // Textures are read through their sheet's index.
+                if (!file.ends_with(".png")) load.files.push_back(std::move(file));
+            }
         }
     }
     for (int i = 0; i < filesPerFrame && load.done < load.files.size(); ++i) {
