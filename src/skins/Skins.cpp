@@ -1,10 +1,9 @@
 #include "skins/Skins.h"
 
-#include <fmt/core.h>
-
 #include "platform/files/Assets.h"
 #include "platform/render/Sprite.h"
 #include "platform/scene/World.h"
+#include "skins/Stills.h"
 #include "store/DadesGuardadesManager.h"
 
 namespace trunvale {
@@ -51,8 +50,9 @@ void Skins::CanviarSkin() {
 }
 
 void EvilAplastadaSkins::CanviarSkin(bool avall, int numSkin) {
-    const std::string name = fmt::format("cast/aplastada/aplastada{}_skin{}", avall ? "Avall" : "Amunt", numSkin);
-    if (const Picture* picture = world().assets().tryPicture(name)) object().get<Sprite>().picture = picture;
+    if (numSkin < 0 || numSkin >= std::ssize(world().assets().get<SkinTable>("evil").skins)) return;
+    object().get<Sprite>().picture =
+        &pictureOf(world(), {"evil", numSkin, avall ? "aplastadaAvall" : "aplastadaAmunt"});
 }
 
 }  // namespace trunvale

@@ -58,6 +58,7 @@ bool TeenagerController::takesOffence() const {
 void TeenagerController::calmDown() {
     myEstat = estatTeenagerEnum::NORMAL;
     runner.myAnimator->setBool("atacMansBool", false);
+    runner.myAnimator->setBool("enganxadaBool", false);
 }
 
 Sequence TeenagerController::CorrutinaTempsAbansPerseguir() {
@@ -71,6 +72,7 @@ Sequence TeenagerController::CorrutinaTempsAbansPerseguir() {
 
 Sequence TeenagerController::CorrutinaTempsAtacant() {
     jaAtacaAlProta = true;
+    runner.myAnimator->setBool("enganxadaBool", true);
     runner.play(sound::teenAtac);
     co_await seconds(tempsAtacant);
     calmDown();

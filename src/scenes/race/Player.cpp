@@ -1,6 +1,5 @@
 #include "scenes/race/Player.h"
 
-#include "platform/files/Assets.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Volume.h"
 #include "platform/render/Sprite.h"
@@ -12,6 +11,7 @@
 #include "scenes/kit/Cards.h"
 #include "scenes/race/Weapons.h"
 #include "skins/Skins.h"
+#include "skins/Stills.h"
 
 namespace trunvale {
 namespace {
@@ -50,12 +50,10 @@ void addFigure(ProtagonistaController& player) {
     player.vermellCara = figure.descendant("vermellCara");
     player.thief_gorro = figure.descendant("thief_gorro").get<Sprite>();
 
-    Assets& assets = figure.world().assets();
-    for (std::size_t skin = 0; skin < player.thief_gorro_sprite.size(); ++skin) {
-        player.thief_gorro_sprite[skin] =
-            &assets.picture("cast/thief/gorro" + (skin ? "-" + std::to_string(skin) : ""));
+    for (int skin = 0; skin < std::ssize(player.thief_gorro_sprite); ++skin) {
+        player.thief_gorro_sprite[skin] = &pictureOf(figure.world(), {"thief", skin, "ride"});
     }
-    player.comercial_gorro_sprite = &assets.picture("cast/comercial/gorro");
+    player.comercial_gorro_sprite = &pictureOf(figure.world(), {"comercial", 0, "ride"});
 }
 
 }  // namespace
