@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "menu/ComicPrePartidaController.h"
-#include "menu/MenuIniciSons.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/comics/Comics.h"
-#include "scenes/kit/Widgets.h"
+#include "scenes/kit/Sound.h"
 #include "store/Texts.h"
 #include "support/Stage.h"
 
@@ -83,11 +82,11 @@ TEST_F(Comics, EveryChaptersOpeningFitsItsPage) {
     PreRunComic comic;
     make([&](Object& root) {
         root.add<DadesGuardadesManager>();
+        addAudio(root);
         comic = addPreRunComic(addCanvas(root));
     });
     Object& page = *comic.comicPrePartida;
     page.get<ComicPrePartidaController>().setEnabled(false);
-    page.get<MenuIniciSons>().setEnabled(false);
     page.setActive(true);
     page.animator()->play("read", 12);
     page.animator()->speed = 0;
