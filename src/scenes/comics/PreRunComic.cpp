@@ -31,6 +31,18 @@ public:
     }
 };
 
+/// The panels come in one by one, each over a faint print of itself.
+void addBlanks(Object& page) {
+    for (int i = 0; const Object* panel = page.tryDescendant("panel" + std::to_string(i)); ++i) {
+        const Layout& layout = panel->layout;
+        const Spot spot{Vec2{panel->localPosition()}, layout.size, layout.anchorMin, layout.anchorMax};
+        Image& blank = addImage(page, "blank", "menu/backdrop/tile_plain", spot, Image::Fit::Tile);
+        blank.colour = palette::lilac;
+        blank.object().moveToBack();
+    }
+    page.child("paper").moveToBack();
+}
+
 void addPictures(PreRunComic& comic, Object& page) {
     World& world = page.world();
     for (const Rival& rival : speakers) {
@@ -70,6 +82,7 @@ PreRunComic addPreRunComic(Object& canvas) {
     for (int i = 0; i < PreRunComic::speakers; ++i) {
         comic.textEnemicBafarada[i] = label("textEnemicBafarada" + std::to_string(i + 1));
     }
+    addBlanks(page);
     addPictures(comic, page);
 
     auto& controller = page.add<ComicPrePartidaController>();

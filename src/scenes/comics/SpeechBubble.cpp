@@ -12,14 +12,14 @@ namespace {
 struct Shape {
     const char* picture;
     Colour paper;
-    /// The bubble is its text times `spread`, plus `padding`.
+    /// The bubble is its text times `spread`, plus `padding` in ems.
     Vec2 spread, padding;
 };
 
 constexpr Colour butter = Colour::hex(0xFFE98A);
-constexpr Shape shapes[] = {{"ui/kit/bubble_speech", palette::white, {1, 1}, {76, 62}},
-                            {"ui/kit/bubble_shout", butter, {1.32F, 1.55F}, {40, 70}},
-                            {"ui/kit/bubble_caption", butter, {1, 1}, {64, 50}}};
+constexpr Shape shapes[] = {{"ui/kit/bubble_speech", palette::white, {1, 1}, {1.55F, 1.3F}},
+                            {"ui/kit/bubble_shout", butter, {1.32F, 1.55F}, {0.8F, 1.4F}},
+                            {"ui/kit/bubble_caption", butter, {1, 1}, {1.4F, 1.1F}}};
 
 const Shape& shapeOf(SpeechBubble::Kind kind) {
     return shapes[static_cast<int>(kind)];
@@ -35,7 +35,7 @@ void SpeechBubble::onFrame(float /*dt*/) {
     fitted_ = label->text();
     const Shape& shape = shapeOf(design_.kind);
     const Vec2 text = measureText();
-    const Vec2 size = text * shape.spread + shape.padding;
+    const Vec2 size = text * shape.spread + shape.padding * design_.em;
     for (Object* part : {&*body, &label->object()}) part->setLocalPosition({0, -size.y / 2, 0});
     body->layout.size = size;
     label->object().layout.size = text;
@@ -49,9 +49,9 @@ Vec2 SpeechBubble::measureText() const {
     const Shape& shape = shapeOf(design_.kind);
     const float em = design_.em;
     const auto fits = [&](Vec2 room) { return label->sizeIn(room) == em && !label->overflows(room); };
-    Vec2 room{(design_.widest - shape.padding.x) / shape.spread.x, em * 1.1F};
+    Vec2 room{(design_.widest - shape.padding.x * em) / shape.spread.x, em * 1.1F};
     for (int lines = 1; lines < mostLines && !fits(room); ++lines) room.y += em * label->style().lineHeight;
-    while (room.x > 2 * em && fits(room - Vec2{step, 0})) room.x -= step;
+    while (room.x > 3 * em && fits(room - Vec2{step, 0})) room.x -= step;
     return room;
 }
 
