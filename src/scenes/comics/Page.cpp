@@ -53,11 +53,10 @@ std::vector<Cell> divide(const Data& panels) {
 
 Object& addPanel(Object& page, std::string name, const Cell& cell) {
     const Data& data = *cell.panel;
-    data.allowOnly({"width", "newRow", "camera", "tilt", "tint", "stage", "bubbles"});
+    data.allowOnly({"width", "newRow", "camera", "tilt", "stage", "bubbles"});
     Object& panel = addBox(page, std::move(name), cell.spot());
     Object& window = addBox(panel, "window");
     window.layout.clips = true;
-    window.pose.tint = colourOf(data, "tint");
 
     const Data* camera = data.find("camera");
     Object& lens = window.addChild("lens");

@@ -15,6 +15,13 @@ Vec2 pairOf(const Data& data) {
     return data.isNumber() ? Vec2{data.number()} : Vec2{data.at(0).number(), data.at(1).number()};
 }
 
+/// White if it is left out.
+Colour colourOf(const Data& table, std::string_view key) {
+    const std::optional<Colour> colour = Colour::parse(table.text(key, "#FFFFFF"));
+    if (!colour) table[key].fail("is not a colour");
+    return *colour;
+}
+
 /// The comics' own pictures are named without their folder: "props/germ".
 const Picture& pictureNamed(Assets& assets, const Data& data) {
     const std::string& name = data.text();
@@ -140,12 +147,6 @@ void addThings(Object& stage, const Data& things) {
 Vec2 pointOf(const Data& table, std::string_view key, Vec2 otherwise) {
     const Data* point = table.find(key);
     return (point ? pairOf(*point) : otherwise) * Vec2{1, -1};
-}
-
-Colour colourOf(const Data& table, std::string_view key) {
-    const std::optional<Colour> colour = Colour::parse(table.text(key, "#FFFFFF"));
-    if (!colour) table[key].fail("is not a colour");
-    return *colour;
 }
 
 }  // namespace trunvale

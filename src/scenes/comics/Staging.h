@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "platform/core/Colour.h"
 #include "platform/core/Math.h"
 
 namespace trunvale {
@@ -15,7 +14,5 @@ void addThings(Object& stage, const Data& things);
 
 /// Reads a point that is written with y down, as `otherwise` is, and gives it with y up.
 Vec2 pointOf(const Data& table, std::string_view key, Vec2 otherwise = Vec2{0});
-/// White if it is left out.
-Colour colourOf(const Data& table, std::string_view key);
 
 }  // namespace trunvale
