@@ -173,7 +173,9 @@ void draw(World& world, Page page, const std::string& path) {
     const float line = canvas.get<Canvas>().size().x / grid.x * 0.12F;
     for (int i = 0; i < count; ++i) {
         Cell& cell = page.cells[i];
-        if (page.aligned) cell.picture.bounds = frame;
+        // A strip keeps its scale; in a line-up, whoever is too wide for a cell shrinks to fit it.
+        Rect& bounds = cell.picture.bounds;
+        if (page.aligned) bounds = page.columns > 0 ? frame : frame.including(bounds.min).including(bounds.max);
         const Vec2 corner{i % columns, grid.y - 1 - std::floor(i / grid.x)};
         Object& box = addBox(canvas, "cell", {{0, 0}, {0, 0}, corner / grid, (corner + 1.0F) / grid});
         Image& image = addImage(box, "picture", &cell.picture, filling({line / 4, line * 0.6F}, {0, line / 2}));
