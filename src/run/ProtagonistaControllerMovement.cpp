@@ -100,6 +100,7 @@ void ProtagonistaController::applySetbacks() {
     if (haXocatPerDavant || copReculada) {
         speed = copReculada ? recoilSpeed : bumpSpeed;
         velocitatSprintFinal = 0;
+        if (!estasAmagat && !estasStunnejat) myAnimator->setTrigger("bumpTrigger");
         haXocatPerDavant = copReculada = false;
     }
 }

@@ -31,6 +31,7 @@ void HappyFamilyController::stopPlayer() const {
     figure.myAnimator->setTrigger("colpejatTrigger");
     figure.myPartidaManager->multiplicadorVelocitatProtagonista = 0;
     figure.myPlayer->ModificarSmoothing(0);
+    figure.myPlayer->myAnimator->setTrigger("haltTrigger");
 }
 
 }  // namespace trunvale

@@ -13,7 +13,7 @@ void OverprotectiveMumController::onStep(float dt) {
     const float speed = velocitatOverprotectiveMum();
     if (runner.myPartidaManager->comptaEnrereMumBool) stopOrCharge(dt);
     runner.switchByDistance();
-    hop.step(*runner.facing, dt);
+    hop.step(runner, dt);
     runner.moveTo(runner.nextPosition(speed, dt));
     runner.writeProgressKey();
 }

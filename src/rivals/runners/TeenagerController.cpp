@@ -10,7 +10,7 @@ void TeenagerController::onStart() {
 void TeenagerController::onStep(float dt) {
     if (myEstat != estatTeenagerEnum::PERSEGUINT) {
         if (!runner.canviantCarril) zigzag(dt);
-        hop.step(*runner.facing, dt);
+        hop.step(runner, dt);
         runner.run(velocitatTeenager, dt);
     } else if (jaAtacaAlProta) {
         runner.myRigidbody->moveTo(runner.playerPosition());

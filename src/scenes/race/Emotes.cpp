@@ -6,16 +6,19 @@
 namespace trunvale {
 namespace {
 
-/// Over the shelves behind a player who runs to the right, where it hides nothing that is coming.
+/// In the top corner behind a player who runs to the right, where it hides neither him nor anything that is coming.
 void buildEmote(Object& root) {
     auto& emote = root.add<EmoticonoController>();
-    Object& direction = addBox(root, "emoticono_direction", {});
-    Object& bubble = addBox(direction, "emoticono", {{-390, 0}});
-    addImage(bubble, "shape", "ui/kit/bubble_shout", {{0, 0}, {600, 270}}, Image::Fit::Stretch);
+    root.layout.anchorMin = anchor::bottomLeft;
+    root.layout.anchorMax = anchor::topRight;
+    Object& direction = addBox(root, "emoticono_direction");
     emote.emoticono_direction = direction;
-    emote.emoticono_text = addLabel(bubble, "emoticono_text", print(46), {{10, 0}, {420, 156}});
 
-    Object& face = addBox(direction, "face", {{-780, -20}});
+    Object& bubble = addBox(direction, "emoticono", {{226, -404}, {}, anchor::topLeft});
+    addImage(bubble, "shape", "ui/kit/bubble_shout", {{0, 0}, {470, 310}}, Image::Fit::Stretch);
+    emote.emoticono_text = addLabel(bubble, "emoticono_text", print(50), {{0, 0}, {336, 184}});
+
+    Object& face = addBox(direction, "face", {{196, -160}, {}, anchor::topLeft});
     addMotion(addSprite(face, "sticker", "ui/kit/sticker_yellow", {0, 0}, 1.02F).object(), "spin");
     emote.emoticono_picture = addImage(face, "picture", nullptr, {{0, 6}, Vec2{280}});
     addAnimator(root, "race/emote").on("EliminarEmoticono", emote, &EmoticonoController::EliminarEmoticono);
@@ -24,7 +27,7 @@ void buildEmote(Object& root) {
 }  // namespace
 
 void addEmotes(const RaceInterface& ui) {
-    addBox(ui.canvas, "EmoticonoPlacer", {{0, 330}}).setTag(tags::emoticonoPlacer);
+    addBox(ui.canvas, "EmoticonoPlacer").setTag(tags::emoticonoPlacer);
     ui.manager.hud.emoticonoPrefab = {"emoticonoPrefab", buildEmote};
 }
 

@@ -10,23 +10,41 @@ using Player = ProtagonistaController;
 
 constexpr float buttonSize = 232;
 
+/// Hoists the signs out of the way while the top of the view matters: in a turn, and at the finish.
+class SignHoist : public Component {
+public:
+    explicit SignHoist(const RaceInterface& ui) : manager_(ui.manager), player_(ui.player) {}
+
+    void onFrame(float /*dt*/) override {
+        object().animator()->setBool("hoisted", player_.DemanarSiEstaCanviantCarril() || manager_.hasFinished());
+    }
+
+private:
+    const PartidaManager& manager_;
+    const Player& player_;
+};
+
 void addSigns(const RaceInterface& ui, Object& hud) {
     constexpr float y = -68;
-    Object& tag = addImage(hud, "levelTag", "ui/kit/price_tag", {{-400, y}, {370, 104}, anchor::top}).object();
+    Object& signs = addBox(hud, "signs");
+    Object& tag = addImage(signs, "levelTag", "ui/kit/price_tag", {{-400, y}, {370, 104}, anchor::top}).object();
     tag.setLocalRotation({0, 0, 2});
     ui.manager.hud.levelText = addLabel(tag, "levelText", print(46), {{22, 4}, {280, 60}});
 
     for (const float x : {-152.0F, 152.0F}) {
-        addImage(hud, "cord", "ui/kit/hanging_cord", {{x, -12}, {16, 40}, anchor::top}, Image::Fit::Stretch);
+        addImage(signs, "cord", "ui/kit/hanging_cord", {{x, -12}, {16, 40}, anchor::top}, Image::Fit::Stretch);
     }
-    Object& sign = addImage(hud, "aisleSign", "ui/kit/hanging_sign", {{0, y}, {380, 108}, anchor::top}).object();
+    Object& sign = addImage(signs, "aisleSign", "ui/kit/hanging_sign", {{0, y}, {380, 108}, anchor::top}).object();
     ui.manager.hud.pasilloText = addLabel(sign, "pasilloText", heading(44), {{0, 3}, {330, 60}});
 
-    Object& display = addImage(hud, "speed", "ui/hud/speed_display", {{400, y}, {370, 108}, anchor::top}).object();
+    Object& display = addImage(signs, "speed", "ui/hud/speed_display", {{400, y}, {370, 108}, anchor::top}).object();
     TextStyle digits = print(46, Colour::hex(0xB4F25A));
     digits.across = TextStyle::Align::End;
     digits.wraps = false;
     ui.player.instruments.speedText = addLabel(display, "speedText", digits, {{30, 2}, {250, 60}});
+
+    addAnimator(signs, "race/signs");
+    signs.add<SignHoist>(ui);
 }
 
 /// It acts for as long as it is held.
@@ -82,7 +100,7 @@ void addSprintButton(const RaceInterface& ui, Object& hud) {
 
 void addTurnSign(const RaceInterface& ui, Object& hud) {
     Object& sign = addBox(hud, "senyalGir", {});
-    addSprite(addBox(sign, "direction", {}), "sign", "ui/hud/turn_sign", {520, 250}, 0.9F);
+    addSprite(addBox(sign, "direction", {}), "sign", "ui/hud/turn_sign", {560, 320}, 0.8F);
     addAnimator(sign, "race/turnSign");
     sign.setActive(false);
     ui.manager.hud.senyalGir = sign;

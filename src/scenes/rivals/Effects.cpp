@@ -12,8 +12,9 @@
 namespace trunvale {
 namespace {
 
-// Orders on the floor: what is dropped lies on the water, and the streak passes over shadows too.
+// Orders on the floor: what is dropped lies on the water, and marks and the streak pass over shadows too.
 constexpr int waterOrder = 10;
+constexpr int markOrder = 35;
 constexpr int streakOrder = 40;
 
 /// Puts a figure in front of whoever stands on the same spot.
@@ -50,11 +51,16 @@ Template mobilTrencatPrefab() {
     return {"mobilTrencatPrefab", [](Object& root) { addFloorPuppet(root, "picture", "effects/mobilTrencat"); }};
 }
 
+Animator& addLandingMark(Object& root) {
+    return addFloorPuppet(root, "mark", "effects/diana", markOrder);
+}
+
 Template llancaPrefab() {
     return {"llancaPrefab", [](Object& root) {
                 root.add<Body>();
                 auto& spear = root.add<LlancaController>();
                 Animator& puppet = addStandingPuppet(root, "picture", "effects/llanca");
+                addLandingMark(root).play("spear");
                 bringForward(puppet);
                 puppet.on("LlancaAlTerra", spear, &LlancaController::LlancaAlTerra);
                 // Its clip switches this joint on as the point comes down.

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/animation/Animator.h"
 #include "platform/scene/Template.h"
 
 // What the rivals throw, spill, leave behind and put on the screen.
 
 namespace trunvale {
+
+/// Hidden until it is told to play "woman" or "spear".
+Animator& addLandingMark(Object& root);
 
 Template fumPrefab();
 Template squashedLadyPrefab(bool avall);

@@ -91,6 +91,7 @@ void buildHungryWoman(Object& root, const Form& form) {
     auto& woman = addRunner<AngryHungryWomanController>(root, tags::angry, form, "body");
     Animator& puppet = *woman.runner.myAnimator;
     puppet.on("EstaAlTerra", woman, &AngryHungryWomanController::EstaAlTerra);
+    puppet.on("MarkLanding", [&mark = addLandingMark(root)] { mark.play("woman"); });
     puppet.object().child("hit").add<Volume>(footprint(0.7F, -0.2F, 0.6F)).reportTo(woman, {tags::player});
     if (form.evolved) {
         woman.cannibal_llanca = puppet.object().descendant("llanca");
