@@ -26,7 +26,7 @@ constexpr Tap taps[] = {
 
 // In heights of the camera's view: the aisle's near side, its middle and its far side, and the finger's way in a
 // second.
-constexpr float lowest = 0.25F;
+constexpr float lowest = 0.235F;
 constexpr float resting = 0.5047F;
 constexpr float highest = 0.72F;
 constexpr float steeringSpeed = 1.0F;

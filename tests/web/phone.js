@@ -132,6 +132,12 @@ class Phone {
     return this.protocol.send('Input.dispatchTouchEvent', { type, touchPoints });
   }
 
+  /** Puts a file in the game's data folder, for the next load to find. */
+  storeFile(name, bytes) {
+    const stored = JSON.stringify({ [name]: bytes.toString('base64') });
+    return this.page.evaluate((value) => localStorage.setItem('trunvale', value), stored);
+  }
+
   setHidden(hidden) {
     return this.page.evaluate((value) => {
       Object.defineProperty(document, 'hidden', { value, configurable: true });

@@ -18,6 +18,7 @@ Window::Window() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) throw Error("there is no display to open a window on");
     if (!tryToOpen(4) && !tryToOpen(0)) throw Error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, 480, 270);
+    SDL_ShowWindow(window_);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
 }
@@ -37,7 +38,7 @@ bool Window::tryToOpen(int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     window_ = SDL_CreateWindow("Trunvale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return false;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) SDL_DestroyWindow(window_);
