@@ -31,7 +31,7 @@ void NerdKidController::onEnter(Object& other) {
 
 void NerdKidController::onStay(Object& other) {
     if (myEstat != estatNerdKidEnum::NORMAL) return;
-    if (other.tag() == tags::obstacle && runner.line.dodge(other, runner.position().z)) faMovimentSinusoidal = false;
+    if (other.tag() == tags::obstacle) avoid(other);
     if (other.tag() == tags::detector) runner.reportToPlayer();
 }
 
@@ -44,6 +44,15 @@ void NerdKidController::weave(float dt) {
     Vec3 next = runner.nextPosition(velocitatNerdKid, dt);
     if (faMovimentSinusoidal) next.z = runner.line.lineaPropia + movimentSinusoidalEnZ;
     runner.moveTo(next);
+}
+
+void NerdKidController::avoid(const Object& prop) {
+    // He stops just short of weaving into its side: the dodge that followed could take him right through it.
+    constexpr float hair = 0.05F;
+    const float z = runner.position().z;
+    if (runner.line.dodge(prop, z) || OwnLine::isInTheWay(prop, z - hair) || OwnLine::isInTheWay(prop, z + hair)) {
+        faMovimentSinusoidal = false;
+    }
 }
 
 void NerdKidController::restartWeaving() {

@@ -30,6 +30,7 @@ private:
     static constexpr float amplitudSinus = 1, frequenciaSinus = 10;
 
     void weave(float dt);
+    void avoid(const Object& prop);
     void restartWeaving();
     void dropPhone();
     void burnPlayer() const;
