@@ -100,7 +100,7 @@ void Lookout::see(const SecurityGuardController& guard) {
 }
 
 void Lookout::seeSpear(const Object& spear) {
-    constexpr float fallSeconds = 0.85F;
+    constexpr float fallSeconds = 1.15F;
     const float age = stopwatches_.secondsIn(spear.get<LlancaController>(), [](const Component&) { return 0; });
     addStrike(fallSeconds - age, Span{-0.1F, 0.4F} + acrossOf(spear.position()), {stun, stun});
 }

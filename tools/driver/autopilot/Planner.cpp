@@ -7,9 +7,9 @@
 namespace trunvale::autopilot {
 namespace {
 
-constexpr int easyTries = 12, hardTries = 120;
+constexpr int easyTries = 20, hardTries = 160;
 /// A plan that loses less than this needs little more thought.
-constexpr float goodEnough = 0.7F;
+constexpr float goodEnough = 0.4F;
 
 }  // namespace
 

@@ -27,10 +27,12 @@ public:
         : outlook_(outlook), self_(outlook.self), pedal_(grip.move.pedal), secondsToNextTap_(grip.secondsToNextTap) {}
 
     void tick(int number, const Move& move, float shake) {
+        urgency_ = 1 - 0.5F * static_cast<float>(number) / tickCount;
         press(move.pedal);
         steer(aimFor(self_, move.across, shake));
+        const Span swept{std::min(self_.across, move.across), std::max(self_.across, move.across)};
         advance();
-        for (const Prop& prop : outlook_.props) meet(prop);
+        for (const Prop& prop : outlook_.props) meet(prop, swept);
         for (std::size_t i = 0; i < std::min(outlook_.things.size(), mostThings); ++i) {
             meet(outlook_.things[i], number, contacts_[i]);
         }
@@ -39,7 +41,10 @@ public:
     /// Speed that is missing at the end goes on losing distance afterwards.
     float loss() const {
         const float missing = Player::velocitatTurbo - self_.speed;
-        return loss_ + missing * std::abs(missing) / (2 * acceleration);
+        const float belowCruising = std::max(Player::velocitatEndavantNormal - self_.speed, 0.0F);
+        // Below the cruising speed it is made up twice as fast.
+        const float saved = belowCruising * (2 * missing - belowCruising) / (4 * acceleration);
+        return loss_ + (missing * std::abs(missing) / (2 * acceleration) - saved) * urgency_;
     }
 
 private:
@@ -48,6 +53,8 @@ private:
         bool over = false;
         int ticksAlongside = 0;
     };
+
+    void lose(float distance) { loss_ += distance * urgency_; }
 
     void press(Pedal wanted) {
         if (wanted != pedal_) pedal_ = Pedal::None;
@@ -75,21 +82,25 @@ private:
         self_.speed += std::clamp(top - self_.speed, -change, change);
         self_.along += (self_.speed + self_.sprint) * tickSeconds;
         self_.immuneFor -= tickSeconds;
-        loss_ += (Player::velocitatTurbo - self_.speed) * tickSeconds;
+        lose((Player::velocitatTurbo - self_.speed) * tickSeconds);
         wet_ = false;
     }
 
     void bump() {
         self_.speed = bumpSpeed;
         self_.sprint = 0;
-        loss_ += bumpCost;
+        lose(bumpCost);
     }
 
-    void meet(const Prop& prop) {
+    /// `swept` is the way from where the player is to where they are heading.
+    void meet(const Prop& prop, const Span& swept) {
         const Span length = bodyLength + self_.along, width = bodyWidth + self_.across;
         if (!prop.along.widened(3 * margin).overlaps(length)) return;
         const bool atItsFront = length.high < prop.along.low + (self_.direction > 0 ? 0.5F : 0.7F);
-        if (atItsFront && prop.across.widened(margin).overlaps(width)) loss_ += bumpCost * nearMissShare;
+        // Steering across a prop's nose only works if it is timed to the step.
+        const bool nearItsFront = length.high < prop.along.low + 5 * margin;
+        const Span path{swept.low + bodyWidth.low, swept.high + bodyWidth.high};
+        if (nearItsFront && prop.across.widened(margin).overlaps(path)) lose(bumpCost * nearMissShare);
         if (!prop.along.overlaps(length) || !prop.zone.overlaps(width)) return;
 
         constexpr float sideDepth = 0.2F;
@@ -114,16 +125,16 @@ private:
         const bool nearly = it.across.widened(margin).overlaps(width);
         const float stake = pedal_ == Pedal::Hide ? it.stake.hidden : it.stake.exposed;
         if (stake < 0 && level && it.across.widened(-margin).overlaps(width)) {
-            loss_ += stake;
+            lose(stake);
             contact.over = true;
         } else if (stake > 0 && nearly && self_.immuneFor <= 0) {
             // A contact that may have begun already must still not look free to stay in.
             contact.cost = touches ? stake : stake * nearMissShare;
-            loss_ += std::max(contact.cost - costBefore, 0.0F) + contact.cost * tickSeconds;
+            lose(std::max(contact.cost - costBefore, 0.0F) + contact.cost * tickSeconds);
         }
 
         if (thing.effect == Thing::Effect::Boosts && touches) wet_ = true;
-        if (thing.effect == Thing::Effect::Bumps && nearly) loss_ += bumpCost * nearMissShare;
+        if (thing.effect == Thing::Effect::Bumps && nearly) lose(bumpCost * nearMissShare);
         if (thing.effect == Thing::Effect::Bumps && touches) bump();
         if (it.blocks && it.along.overlaps(detector + self_.along)) runAlongside(thing, it.across, tick, contact);
     }
@@ -140,7 +151,7 @@ private:
         if (++contact.ticksAlongside == ticksToCling && clings && tick >= ticksToCling) {
             self_.clungFor = clingSeconds;
             contact.over = true;
-            loss_ += clingCost;
+            lose(clingCost);
         }
     }
 
@@ -150,6 +161,8 @@ private:
     float secondsToNextTap_;
     Span room_ = aisle;
     bool wet_ = false;
+    /// A later loss counts for less, since there is still time to find a way round it.
+    float urgency_ = 1;
     float loss_ = 0;
     std::array<Contact, mostThings> contacts_{};
 };

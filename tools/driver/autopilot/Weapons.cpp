@@ -28,7 +28,7 @@ float worthOf(const Sportsman2Controller& sportsman, Weapon weapon) {
 
 /// How far ahead it finds its mark.
 Span rangeOf(Weapon weapon) {
-    return weapon == Weapon::Watermelon ? Span{2, 20} : weapon == Weapon::Tomatoes ? Span{3, 10} : Span{1, 9};
+    return weapon == Weapon::Watermelon ? Span{2, 20} : weapon == Weapon::Tomatoes ? Span{3, 11} : Span{1, 9};
 }
 
 }  // namespace
