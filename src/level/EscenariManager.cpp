@@ -6,7 +6,6 @@
 namespace trunvale {
 namespace {
 
-constexpr int stageCount = 7;
 // The coolers come in two looks only; a letter to a stage.
 constexpr std::string_view fridgeLooks = "AAABAAB";
 constexpr std::string_view freezerLooks = "AAABBBB";

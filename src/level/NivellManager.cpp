@@ -36,10 +36,12 @@ void NivellManager::onStart() {
 }
 
 void NivellManager::InicialitzarNivell() {
-    const Chapter* chapter = Chapter::find(world().assets(), capitolActual);
-    if (!chapter) return;
-    factorDistanciaEnemics = chapter->spacing;
-    if (const LevelRecord* level = chapter->findLevel(nivellActual)) apply(*level);
+    if (const Chapter* chapter = Chapter::find(world().assets(), capitolActual)) InicialitzarCapitol(*chapter);
+}
+
+void NivellManager::InicialitzarCapitol(const Chapter& chapter) {
+    factorDistanciaEnemics = chapter.spacing;
+    if (const LevelRecord* level = chapter.findLevel(nivellActual)) apply(*level);
 }
 
 void NivellManager::apply(const LevelRecord& level) {

@@ -68,6 +68,8 @@ public:
     /// Adds a racer to the chain, unless it would stand too near the wall.
     void Crear(const ChainedSpawn& spawn);
     void Crear(const FixedSpawn& spawn);
+    const Template& templateOf(Prop prop) const;
+    const Template& templateOf(FixedKind kind) const;
 
     /// The z of aisles 1 to 8; any other number counts as the first.
     static float LiniaDesarreglada(int liniaArreglada);
@@ -76,6 +78,7 @@ public:
 
 private:
     void InicialitzarNivell();
+    void InicialitzarCapitol(const Chapter& chapter);
     void apply(const LevelRecord& level);
     void CrO(int linia, const Placement& placement);
     void EnemicsIntro();

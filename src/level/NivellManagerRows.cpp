@@ -20,6 +20,10 @@ static_assert(propTemplates.size() == propNames.size());
 
 }  // namespace
 
+const Template& NivellManager::templateOf(Prop prop) const {
+    return this->*propTemplates[static_cast<std::size_t>(prop)];
+}
+
 void NivellManager::CrearFila(int numLinia, int numFila) {
     for (const Placement& placement : world().assets().get<RowCatalogue>().row(numFila)) CrO(numLinia, placement);
 }
@@ -27,8 +31,7 @@ void NivellManager::CrearFila(int numLinia, int numFila) {
 void NivellManager::CrO(int linia, const Placement& placement) {
     if (!hasRoomForProp(linia, placement.x, numeroDePasillos, posicioEnXParetFinal)) return;
 
-    const Template& from = this->*propTemplates[static_cast<std::size_t>(placement.prop)];
-    Object& prop = world().create(from, Vec3{placement.x, 0, LiniaDesarreglada(linia)});
+    Object& prop = world().create(templateOf(placement.prop), Vec3{placement.x, 0, LiniaDesarreglada(linia)});
     Object& body = prop.child(0);
     body.setLocalPosition({body.localPosition().x, 0, placement.z});
     if (placement.passSide) prop.get<ObstacleController>().FaAnarAmuntOAvall(*placement.passSide);

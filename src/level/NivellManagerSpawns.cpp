@@ -85,9 +85,13 @@ void NivellManager::Crear(const ChainedSpawn& spawn) {
     posicioEnemicAnterior = x;
 }
 
+const Template& NivellManager::templateOf(FixedKind kind) const {
+    return this->*fixedTemplates[static_cast<std::size_t>(kind)];
+}
+
 void NivellManager::Crear(const FixedSpawn& spawn) {
-    const Template& from = this->*fixedTemplates[static_cast<std::size_t>(spawn.kind)];
-    Object& created = world().create(from, Vec3{spawn.x, 0, LiniaDesarreglada(spawn.aisle) + spawn.z});
+    Object& created =
+        world().create(templateOf(spawn.kind), Vec3{spawn.x, 0, LiniaDesarreglada(spawn.aisle) + spawn.z});
     if (spawn.kind == FixedKind::EmployeeMan) {
         created.get<EmployeeController>().NumeroZonesFregatQueCrea(spawn.wetPatches);
     }

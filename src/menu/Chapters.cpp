@@ -21,10 +21,6 @@ constexpr std::array<ChapterColour, chapterCount> colours{{
 
 }  // namespace
 
-bool isChapter(int number) {
-    return number >= 1 && number <= chapterCount;
-}
-
 ChapterColour colourOf(int chapter) {
     const ChapterColour& colour = colours.at(chapter - 1);
     return {colour.hue / 360, colour.saturation / 100, colour.value / 100};

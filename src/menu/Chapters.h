@@ -9,7 +9,6 @@ struct ChapterColour {
     float value;
 };
 
-bool isChapter(int number);
 ChapterColour colourOf(int chapter);
 
 }  // namespace trunvale

@@ -44,8 +44,7 @@ void MenuIniciManager::PremiRandom() {
 }
 
 void MenuIniciManager::Premi_ActualitzarMonedesQueTens() {
-    int& purse = store().monedesQueTens[coinQueThaSortit];
-    purse = std::min(purse, std::numeric_limits<int>::max() - multiplicadorCoins) + multiplicadorCoins;
+    store().addCoins(coinQueThaSortit, multiplicadorCoins);
 }
 
 Sequence MenuIniciManager::CorrutinaTempsPestanyaPremiAnunciOberta() {

@@ -13,23 +13,23 @@ constexpr float fadeSeconds = 0.2F;
 }  // namespace
 
 void MenuIniciManager::ApretarBotoMenu_Play() {
-    switchTo(Screen::PESTANYA_TRIARCAPITOL);
+    switchTo("triarCapitol");
 }
 
 void MenuIniciManager::ApretarBotoMenu_Characters() {
-    switchTo(Screen::PESTANYA_CHOOSECHARACTER);
+    switchTo("chooseCharacter");
 }
 
 void MenuIniciManager::ApretarBotoMenu_Shop() {
-    switchTo(Screen::PESTANYA_SHOP);
+    switchTo("shop");
 }
 
 void MenuIniciManager::ApretarBotoMenu_Settings() {
-    switchTo(Screen::PESTANYA_SETTINGS);
+    switchTo("settings");
 }
 
 void MenuIniciManager::ApretarBotoMenu_Stage() {
-    switchTo(Screen::PESTANYA_STAGESELECT);
+    switchTo("stage");
 }
 
 void MenuIniciManager::ApretarBotoTornarEnrere() {
@@ -37,32 +37,31 @@ void MenuIniciManager::ApretarBotoTornarEnrere() {
         case Screen::PESTANYA_CHOOSECHARACTER:
         case Screen::PESTANYA_TRIARCAPITOL:
         case Screen::PESTANYA_SHOP:
-        case Screen::PESTANYA_STAGESELECT: switchTo(Screen::PESTANYA_MENUPRINCIPAL); break;
+        case Screen::PESTANYA_STAGESELECT: switchTo("menuInici"); break;
         case Screen::PESTANYA_EXPLICACIOCHARACTER:
         case Screen::PESTANYA_EXPLICACIOEVOLUCIO:
-            switchTo(estaPresentantPersonatge ? Screen::PESTANYA_TRIARNIVELL : Screen::PESTANYA_CHOOSECHARACTER);
+            switchTo(estaPresentantPersonatge ? "triarNivell" : "chooseCharacter");
             estaPresentantPersonatge = false;
             store().SaveDades();
             break;
-        case Screen::PESTANYA_TRIARNIVELL: switchTo(Screen::PESTANYA_TRIARCAPITOL); break;
+        case Screen::PESTANYA_TRIARNIVELL: switchTo("triarCapitol"); break;
         case Screen::PESTANYA_SETTINGS:
-            switchTo(Screen::PESTANYA_MENUPRINCIPAL);
+            switchTo("menuInici");
             store().SaveDades();
             break;
-        case Screen::PESTANYA_ANIMACIOINICI:
-        case Screen::PESTANYA_MENUPRINCIPAL: break;
+        default: break;
     }
 }
 
-void MenuIniciManager::switchTo(Screen screen) {
-    startSequence(CorrutinaCanviarPantalla(screen));
+void MenuIniciManager::switchTo(std::string screen) {
+    startSequence(CorrutinaCanviarPantalla(std::move(screen)));
 }
 
-Sequence MenuIniciManager::CorrutinaCanviarPantalla(Screen pantallaQueObrim) {
+Sequence MenuIniciManager::CorrutinaCanviarPantalla(std::string pantallaQueObrim) {
     mainMenu.negreGeneral->setTrigger("pujarTrigger");
     co_await seconds(fadeSeconds);
     hideScreens();
-    showScreen(pantallaQueObrim == Screen::PESTANYA_TRIARNIVELL ? presentChapter() : pantallaQueObrim);
+    showScreen(pantallaQueObrim == "triarNivell" ? presentChapter() : pantallaQueObrim);
     mainMenu.negreGeneral->setTrigger("baixarTrigger");
 }
 
@@ -76,28 +75,26 @@ void MenuIniciManager::hideScreens() {
     }
 }
 
-void MenuIniciManager::showScreen(Screen screen) {
-    myPantallaActual = screen;
-    switch (screen) {
-        case Screen::PESTANYA_ANIMACIOINICI:
-        case Screen::PESTANYA_MENUPRINCIPAL: showMainMenu(); break;
-        case Screen::PESTANYA_CHOOSECHARACTER:
-            screens.menuChooseCharacter->setActive(true);
-            ActualitzarCandaus_Personatges();
-            break;
-        case Screen::PESTANYA_EXPLICACIOCHARACTER: showSheet(); break;
-        case Screen::PESTANYA_EXPLICACIOEVOLUCIO: showEvolvedSheet(); break;
-        case Screen::PESTANYA_TRIARCAPITOL: showChapters(); break;
-        case Screen::PESTANYA_TRIARNIVELL: showLevels(); break;
-        case Screen::PESTANYA_SETTINGS:
-            screens.menuSettings->setActive(true);
-            myAudioManager->ActualitzarSliders();
-            break;
-        case Screen::PESTANYA_SHOP: screens.menuShop->setActive(true); break;
-        case Screen::PESTANYA_STAGESELECT:
-            screens.stageSelect->setActive(true);
-            ActualitzarFitxaStages();
-            break;
+void MenuIniciManager::showScreen(std::string_view key) {
+    static constexpr struct {
+        std::string_view key;
+        Screen screen;
+        void (MenuIniciManager::*show)();
+    } entries[] = {
+        {"menuInici", Screen::PESTANYA_MENUPRINCIPAL, &MenuIniciManager::showMainMenu},
+        {"chooseCharacter", Screen::PESTANYA_CHOOSECHARACTER, &MenuIniciManager::showGallery},
+        {"explicacioCharacter", Screen::PESTANYA_EXPLICACIOCHARACTER, &MenuIniciManager::showSheet},
+        {"evolved", Screen::PESTANYA_EXPLICACIOEVOLUCIO, &MenuIniciManager::showEvolvedSheet},
+        {"triarCapitol", Screen::PESTANYA_TRIARCAPITOL, &MenuIniciManager::showChapters},
+        {"triarNivell", Screen::PESTANYA_TRIARNIVELL, &MenuIniciManager::showLevels},
+        {"settings", Screen::PESTANYA_SETTINGS, &MenuIniciManager::showSettings},
+        {"shop", Screen::PESTANYA_SHOP, &MenuIniciManager::showShop},
+        {"stage", Screen::PESTANYA_STAGESELECT, &MenuIniciManager::showStages},
+    };
+    for (const auto& entry : entries) {
+        if (entry.key != key) continue;
+        myPantallaActual = entry.screen;
+        (this->*entry.show)();
     }
 }
 
@@ -106,6 +103,15 @@ void MenuIniciManager::showMainMenu() {
     mainMenu.botonsMenuInici->setActive(true);
     mainMenu.menuInici->setBool("nomesFondoBool", false);
     ComprovarSiPotsComprarSkins();
+}
+
+void MenuIniciManager::showSettings() {
+    screens.menuSettings->setActive(true);
+    myAudioManager->ActualitzarSliders();
+}
+
+void MenuIniciManager::showShop() {
+    screens.menuShop->setActive(true);
 }
 
 }  // namespace trunvale

@@ -2,9 +2,14 @@
 #include <fmt/core.h>
 
 #include "menu/MenuIniciManager.h"
-#include "platform/scene/Object.h"
+#include "platform/scene/World.h"
 
 namespace trunvale {
+
+void MenuIniciManager::showGallery() {
+    screens.menuChooseCharacter->setActive(true);
+    ActualitzarCandaus_Personatges();
+}
 
 void MenuIniciManager::ActualitzarCandaus_Personatges() {
     for (const RosterEntry& entry : roster) {
@@ -17,7 +22,7 @@ void MenuIniciManager::ObrirFitxaCharacter(const std::string& nomFitxa) {
         if (store().capitolsDesbloquejats < entryOf(*character).fromChapter) return;
         myPersonatgeSeleccionat = *character;
     }
-    switchTo(pantallaActualEnum::PESTANYA_EXPLICACIOCHARACTER);
+    switchTo("explicacioCharacter");
 }
 
 void MenuIniciManager::showSheet() {
@@ -35,9 +40,11 @@ void MenuIniciManager::showSheet() {
 }
 
 void MenuIniciManager::ActualitzarTextPrincipalCharacter() {
+    if (store().capitolsDesbloquejats < 1) return;
     sheet.textNomPersonatge->setText(store().text(fmt::format("characters.{}.name", selected().key())));
     sheet.textExplicacioPersonatge->setText(store().text(fmt::format("characters.{}.description", selected().key())));
-    prefabMostrat = characters[selected().who].figure;
+    prefabMostrat = characters[selected().who].prefab;
+    if (selected().who == Character::evil) world().log(prefabMostrat->name());
     ApretarBotoSkin(0);
 }
 
@@ -46,15 +53,16 @@ void MenuIniciManager::ActualitzarBotoEvolved() {
 }
 
 void MenuIniciManager::ApretarBotoEvolved() {
-    switchTo(pantallaActualEnum::PESTANYA_EXPLICACIOEVOLUCIO);
+    switchTo("evolved");
 }
 
 void MenuIniciManager::ApretarBotoNormal() {
-    switchTo(pantallaActualEnum::PESTANYA_EXPLICACIOCHARACTER);
+    switchTo("explicacioCharacter");
 }
 
 void MenuIniciManager::showEvolvedSheet() {
     ActualitzarFitxaEvolved();
+    // A presentation comes here without passing the ordinary sheet, whose purse stays in view.
     ActualitzarMonedes();
     prefabEvolvedMostrat->setActive(true);
     sheet.fondoVermellEvolved->setActive(true);
@@ -70,7 +78,7 @@ void MenuIniciManager::ActualitzarFitxaEvolved() {
     sheet.textNomPersonatge->setText(store().text(fmt::format("characters.{}.evolvedName", selected().key())));
     sheet.textExplicacioPersonatge->setText(
         store().text(fmt::format("characters.{}.evolvedDescription", selected().key())));
-    prefabEvolvedMostrat = characters[selected().who].evolvedFigure;
+    prefabEvolvedMostrat = characters[selected().who].evolvedPrefab;
 }
 
 }  // namespace trunvale

@@ -33,6 +33,11 @@ constexpr Advice pages[] = {
     {"skinDesbloqueada", "admiracio", Answer::Close},
 };
 
+const Advice* findPage(std::string_view key) {
+    const auto* page = std::find_if(std::begin(pages), std::end(pages), [&](const Advice& a) { return a.key == key; });
+    return page == std::end(pages) ? nullptr : page;
+}
+
 }  // namespace
 
 void MenuIniciManager::askGuide(popupActualEnum popup, std::string_view page) {
@@ -46,17 +51,19 @@ void MenuIniciManager::ObrirPestanyaConsell() {
 }
 
 void MenuIniciManager::ActualitzarConsell(std::string_view stringConsell) {
-    const auto* page =
-        std::find_if(std::begin(pages), std::end(pages), [&](const Advice& a) { return a.key == stringConsell; });
-    if (page == std::end(pages)) return;
     startSequence(CorrutinaEscriureLletraALletra(guide.textConsell, secondsPerLetter));
+    const Advice* page = findPage(stringConsell);
+    const auto awaits = [&](Answer answer) { return page && page->answer == answer; };
+    guide.botoAcceptarCompra->setActive(awaits(Answer::YesOrNo));
+    guide.botoDenegarCompra->setActive(awaits(Answer::YesOrNo));
+    guide.botoTancarPestanyaConsell->setActive(awaits(Answer::Close));
+    if (!page) return;
+
     guide.textConsell->setText(store().text("advice." + std::string(page->key) + ".line"));
     guide.onionConsell->ActualitzarOnion(page->pose);
-    guide.botoAcceptarCompra->setActive(page->answer == Answer::YesOrNo);
-    guide.botoDenegarCompra->setActive(page->answer == Answer::YesOrNo);
-    guide.botoTancarPestanyaConsell->setActive(page->answer == Answer::Close);
-    guide.botoSeguentConsell->setActive(page->answer == Answer::Next);
-    if (page->answer == Answer::Next) proximConsellString = page->next;
+    guide.botoSeguentConsell->setActive(awaits(Answer::Next));
+    if (awaits(Answer::Next)) proximConsellString = page->next;
+    if (page->key == "noTienesDinero") world().log("no tienes dinero!!!");
 }
 
 void MenuIniciManager::SeguentConsell() {

@@ -15,7 +15,7 @@ constexpr float pauseAfterIntro = 1;
 void MenuIniciManager::onStart() {
     myDadesGuardadesManager = world().find<DadesGuardadesManager>();
     myAudioManager = world().find<AudioManager>();
-    world().find<AdsManager>().anuncisDelMenuInici = true;
+    myAdsManager = world().find<AdsManager>();
     showProgressCounters();
 
     if (std::exchange(store().estasEntrantAlJoc, false)) {
@@ -24,10 +24,11 @@ void MenuIniciManager::onStart() {
         mainMenu.menuInici->setTrigger("saltarIntroTrigger");
     }
 
-    prefabMostrat = characters[Character::angry].figure;
-    prefabEvolvedMostrat = characters[Character::evil].evolvedFigure;
+    prefabMostrat = characters[Character::angry].prefab;
+    prefabEvolvedMostrat = characters[Character::evil].evolvedPrefab;
     ActualitzarCandaus_Personatges();
     ActualitzarIdioma_Botons_Titols();
+    myAdsManager->anuncisDelMenuInici = true;
     ComprovarSiPotsComprarSkins();
 }
 

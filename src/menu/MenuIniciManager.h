@@ -10,12 +10,13 @@ namespace trunvale {
 // clang-format off
 enum class pantallaActualEnum {
     PESTANYA_ANIMACIOINICI, PESTANYA_MENUPRINCIPAL, PESTANYA_CHOOSECHARACTER, PESTANYA_EXPLICACIOCHARACTER,
-    PESTANYA_EXPLICACIOEVOLUCIO, PESTANYA_TRIARCAPITOL, PESTANYA_TRIARNIVELL, PESTANYA_SETTINGS, PESTANYA_SHOP,
-    PESTANYA_STAGESELECT,
+    PESTANYA_EXPLICACIOCHARACTER_UNLOCKED, PESTANYA_EXPLICACIOEVOLUCIO, PESTANYA_EXPLICACIÓEVOLUCIO_UNLOCKED,
+    PESTANYA_TRIARCAPITOL, PESTANYA_TRIARNIVELL, PESTANYA_SETTINGS, PESTANYA_SHOP, PESTANYA_STAGESELECT,
 };
 
 enum class popupActualEnum {
-    RES, PESTANYA_CONSELL, ACCEPTARCOMPRA, RESETPROGRESS, PESTANYAIDIOMES, PESTANYAMONEDES, CREDIT,
+    RES, COMIC, NEWRIVAL, NEWEVOLUTION, PESTANYA_CONSELL, ACCEPTARCOMPRA, RESETPROGRESS, PESTANYAIDIOMES,
+    PESTANYAMONEDES, CREDIT,
 };
 // clang-format on
 
@@ -108,13 +109,17 @@ private:
     Sequence CorrutinaIniciJoc();
     void ActualitzarIdioma_Botons_Titols();
 
-    void switchTo(pantallaActualEnum screen);
-    Sequence CorrutinaCanviarPantalla(pantallaActualEnum pantallaQueObrim);
+    /// `screen` is the key of one of the screens of `showScreen`; any other opens nothing.
+    void switchTo(std::string screen);
+    Sequence CorrutinaCanviarPantalla(std::string pantallaQueObrim);
     void hideScreens();
-    void showScreen(pantallaActualEnum screen);
+    void showScreen(std::string_view key);
     void showMainMenu();
+    void showSettings();
+    void showShop();
 
     void showChapters();
+    void ActualitzarTargetPaginaCapitols();
     void showLevels();
     Sequence CorrutinaEntrarPartida();
     void ActualitzarComicPrePartida();
@@ -124,13 +129,16 @@ private:
     void askGuide(popupActualEnum popup, std::string_view page);
     void resetProgress();
 
-    /// Makes the chosen chapter's presentation if it is due, and gives the screen that is to open.
-    pantallaActualEnum presentChapter();
-    void ObrirPestanyaNewRivalAppeared();
-    void ObrirPestanyaRivalEvolving();
+    /// Makes the chosen chapter's presentation if it is due, and gives the key of the screen that is to open.
+    std::string_view presentChapter();
+    void ObrirPestanyaNewRivalAppeared(int numeroCapitol);
+    void ObrirPestanyaRivalEvolving(int numeroCapitol);
+    Sequence CorrutinaTempsQueDuraPestanyaNewRival() const;
+    Sequence CorrutinaTempsQueDuraPestanyaRivalEvolving() const;
     void openComic(std::string_view name);
     void writeBubbles(const Object& comic);
 
+    void showGallery();
     void showSheet();
     void showEvolvedSheet();
     void ActualitzarCandaus_Personatges();
@@ -143,6 +151,7 @@ private:
     void ActualitzarBotonsSkinsPelPersonatgeTriat();
     void showPrice(int skin);
     void tryOn(int skin);
+    Sequence CorrutinaEscriureTextVersioLletraALletra() const;
     void buySkin();
     void ActualitzarImatgeTogglesDeLesSkins();
     void ComprovarSiPotsComprarSkins();
@@ -152,11 +161,13 @@ private:
     Sequence CorrutinaTempsPestanyaPremiAnunciOberta();
     void Premi_ActualitzarMonedesQueTens();
 
+    void showStages();
     void ActualitzarFitxaStages();
     void showProgressCounters();
 
     Ref<DadesGuardadesManager> myDadesGuardadesManager;
     Ref<AudioManager> myAudioManager;
+    Ref<AdsManager> myAdsManager;
 
     pantallaActualEnum myPantallaActual = pantallaActualEnum::PESTANYA_ANIMACIOINICI;
     popupActualEnum myPopupActual = popupActualEnum::RES;

@@ -1,7 +1,6 @@
 // The way into a race: the chapter, the level, and the comic that covers the loading.
 #include <fmt/core.h>
 
-#include "menu/Chapters.h"
 #include "menu/MenuIniciManager.h"
 #include "platform/files/Assets.h"
 #include "platform/scene/World.h"
@@ -31,11 +30,17 @@ void MenuIniciManager::showChapters() {
 }
 
 void MenuIniciManager::AvancarPaginaCapitols() {
-    capitolsNull.turnTo(std::min(capitolsNull.page() + 1, capitolsNull.numeroDePagines));
+    if (capitolsNull.paginaActual < capitolsNull.numeroDePagines) ++capitolsNull.paginaActual;
+    ActualitzarTargetPaginaCapitols();
 }
 
 void MenuIniciManager::RetrocedirPaginaCapitols() {
-    capitolsNull.turnTo(std::max(capitolsNull.page() - 1, 1));
+    if (capitolsNull.paginaActual > 1) --capitolsNull.paginaActual;
+    ActualitzarTargetPaginaCapitols();
+}
+
+void MenuIniciManager::ActualitzarTargetPaginaCapitols() {
+    capitolsNull.headForPage();
 }
 
 void MenuIniciManager::ApretarBotoCapitol(int numCapitolTriat) {
@@ -44,7 +49,7 @@ void MenuIniciManager::ApretarBotoCapitol(int numCapitolTriat) {
         return;
     }
     store().capitolTriat = numCapitolTriat;
-    switchTo(pantallaActualEnum::PESTANYA_TRIARNIVELL);
+    switchTo("triarNivell");
 }
 
 void MenuIniciManager::showLevels() {
@@ -68,13 +73,13 @@ Sequence MenuIniciManager::CorrutinaEntrarPartida() {
     preRun.comicPrePartida->setActive(true);
     ActualitzarComicPrePartida();
     co_await seconds(pauseBeforeLoading);
-    Scenes& scenes = world().scenes();
-    scenes.loadInBackground(raceScene, false);
+    Scenes& carregarEscena = world().scenes();
+    carregarEscena.loadInBackground(raceScene, false);
     while (!skipPrePartida) {
-        if (scenes.progress() > nearlyLoaded) preRun.botoEntrarPartida->setActive(true);
+        if (carregarEscena.progress() > nearlyLoaded) preRun.botoEntrarPartida->setActive(true);
         co_await endOfFrame();
     }
-    scenes.allowActivation();
+    carregarEscena.allowActivation();
 }
 
 void MenuIniciManager::ApretarBotoSkipPrePartida() {

@@ -4,6 +4,7 @@
 #include "menu/MenuIniciManager.h"
 #include "menu/Typing.h"
 #include "platform/scene/World.h"
+#include "run/ProgressUnlocks.h"
 #include "skins/Skins.h"
 #include "store/Texts.h"
 
@@ -12,14 +13,8 @@ namespace {
 
 constexpr float pauseBeforeCaption = 0.2F;
 constexpr float secondsPerLetter = 0.005F;
-
-/// The level whose finish gives a skin that is not for sale; empty for the others.
-std::string_view levelThatUnlocks(Character who, int skin) {
-    if (who == Character::protagonista && skin == 1) return "1-2";
-    if (who == Character::protagonista && skin == 6) return "47-9";
-    if (who == Character::evil && skin == 1) return "1-5";
-    return {};
-}
+/// However few skins a character has, so many toggles follow the store, seen or not.
+constexpr int togglesInUse = 5;
 
 bool canBuy(const StoreFields& store, Character who, int skin) {
     const int price = store.preuSkins[who].at(skin);
@@ -33,6 +28,7 @@ void MenuIniciManager::ActualitzarBotonsSkinsPelPersonatgeTriat() {
         const SkinSlot& slot = skinShop.slots[skin];
         const bool exists = skin < selected().skins;
         slot.botoSkin->setActive(exists);
+        slot.toggle->setOn(false);
         slot.toggle->object().setActive(exists);
         if (exists) slot.picture->picture = characters[selected().who].triarSkin.at(skin);
         if (exists && skin > 0) showPrice(skin);
@@ -41,7 +37,7 @@ void MenuIniciManager::ActualitzarBotonsSkinsPelPersonatgeTriat() {
 
 void MenuIniciManager::showPrice(int skin) {
     const SkinSlot& slot = skinShop.slots[skin];
-    const std::string_view level = levelThatUnlocks(selected().who, skin);
+    const std::string level = levelThatUnlocks(selected().who, skin);
     const bool forSale = level.empty();
     slot.candau->setActive(!owns(skin));
     slot.preuSkin_text->setText(forSale ? std::to_string(priceOf(skin)) : textWith("menu.levels.unlocksAt", level));
@@ -52,21 +48,21 @@ void MenuIniciManager::showPrice(int skin) {
 }
 
 void MenuIniciManager::ApretarBotoSkin(int numSkin) {
-    bool speaks = false;
-    if (owns(numSkin)) {
+    // The flatmate has no wardrobe, and so nothing to own.
+    const bool owned = selected().who == Character::company || owns(numSkin);
+    const bool offered = !owned && priceOf(numSkin) != 0;
+    if (owned) {
         tryOn(numSkin);
-        speaks = true;
-    } else if (priceOf(numSkin) != 0) {
+    } else if (offered) {
         numeroSkinQueVolsComprar = numSkin;
         askGuide(popupActualEnum::ACCEPTARCOMPRA, "confirmarcompraskin");
     } else {
         world().log("val zero!!");
-        speaks = true;
     }
-    startSequence(CorrutinaEscriureLletraALletra(skinShop.textVersioSkin, secondsPerLetter, pauseBeforeCaption));
+    startSequence(CorrutinaEscriureTextVersioLletraALletra());
     // Switched off first, so that it pops up anew.
     skinShop.bafaradaSkins->setActive(false);
-    skinShop.bafaradaSkins->setActive(speaks && numSkin != 0 && selected().who != Character::protagonista);
+    skinShop.bafaradaSkins->setActive(!offered && numSkin != 0 && selected().who != Character::protagonista);
 }
 
 void MenuIniciManager::tryOn(int skin) {
@@ -79,13 +75,17 @@ void MenuIniciManager::tryOn(int skin) {
     skinShop.textBafaradaSkin->setText(line("speech"));
 }
 
+Sequence MenuIniciManager::CorrutinaEscriureTextVersioLletraALletra() const {
+    return CorrutinaEscriureLletraALletra(skinShop.textVersioSkin, secondsPerLetter, pauseBeforeCaption);
+}
+
 void MenuIniciManager::buySkin() {
     const int skin = numeroSkinQueVolsComprar;
     if (owns(skin)) return;
     int& purse = store().monedesQueTens[selected().who];
     if (purse < priceOf(skin)) {
-        ActualitzarConsell("noTienesDinero");
-        world().log("no tienes dinero!!!");
+        proximConsellString = "noTienesDinero";
+        ActualitzarConsell(proximConsellString);
         return;
     }
     purse -= priceOf(skin);
@@ -95,7 +95,8 @@ void MenuIniciManager::buySkin() {
     ActualitzarBotonsSkinsPelPersonatgeTriat();
     ActualitzarImatgeTogglesDeLesSkins();
     ActualitzarMonedes();
-    ActualitzarConsell("skinDesbloqueada");
+    proximConsellString = "skinDesbloqueada";
+    ActualitzarConsell(proximConsellString);
     ComprovarSiPotsComprarSkins();
 }
 
@@ -113,8 +114,8 @@ void MenuIniciManager::ApretarBotoToggleSkinActivada(int numeroSkin) {
 }
 
 void MenuIniciManager::ActualitzarImatgeTogglesDeLesSkins() {
-    for (int skin = 0; skin < mostSkins; ++skin) {
-        skinShop.slots[skin].toggle->setOn(skin < selected().skins && store().skinsActivades[selected().who].at(skin));
+    for (int skin = 0; skin < std::max(selected().skins, togglesInUse); ++skin) {
+        skinShop.slots[skin].toggle->setOn(store().skinsActivades[selected().who].at(skin));
     }
 }
 
@@ -122,7 +123,7 @@ void MenuIniciManager::ComprovarSiPotsComprarSkins() {
     bool anybody = false;
     for (const RosterEntry& entry : roster) {
         bool any = false;
-        for (int skin = 0; skin < entry.skins; ++skin) any = any || canBuy(store(), entry.who, skin);
+        for (int skin = 0; skin < static_cast<int>(slotCount); ++skin) any = any || canBuy(store(), entry.who, skin);
         characters[entry.who].avisRodonaVermella->setActive(any);
         anybody = anybody || any;
     }

@@ -6,13 +6,18 @@ namespace trunvale {
 namespace {
 
 bool isOpen(const StoreFields& store, int stage) {
-    return stage == 1 || (stage > 1 && stage <= StageScreen::stages && store.stagesDesbloquejats_boolArray.at(stage));
+    return stage == 1 || (stage > 1 && stage <= stageCount && store.stagesDesbloquejats_boolArray.at(stage));
 }
 
 }  // namespace
 
+void MenuIniciManager::showStages() {
+    screens.stageSelect->setActive(true);
+    ActualitzarFitxaStages();
+}
+
 void MenuIniciManager::ActualitzarFitxaStages() {
-    for (int stage = 1; stage <= StageScreen::stages; ++stage) {
+    for (int stage = 1; stage <= stageCount; ++stage) {
         if (stage > 1) stageScreen.candau[stage]->setActive(!isOpen(store(), stage));
         stageScreen.margeDaurat[stage]->setActive(stage == store().stageTriat);
     }

@@ -19,44 +19,56 @@ Sequence showFor(Ref<Object> popup, float duration) {
 
 }  // namespace
 
-pantallaActualEnum MenuIniciManager::presentChapter() {
+std::string_view MenuIniciManager::presentChapter() {
     const int chapter = store().capitolTriat;
     const bool due = store().nivellsDesbloquejats == 1 && chapter == store().capitolsDesbloquejats &&
                      chapter == store().presentacionsRivalsFetes;
-    if (!due) return pantallaActualEnum::PESTANYA_TRIARNIVELL;
+    if (!due) return "triarNivell";
 
     ++store().presentacionsRivalsFetes;
     store().SaveDades();
     if (const auto newcomer = newcomerOf(chapter)) {
         myPersonatgeSeleccionat = *newcomer;
-        ObrirPestanyaNewRivalAppeared();
+        ObrirPestanyaNewRivalAppeared(chapter);
         ApretarBotoStory();
         estaPresentantPersonatge = true;
-        return pantallaActualEnum::PESTANYA_EXPLICACIOCHARACTER;
+        return "explicacioCharacter";
     }
     if (const auto evolver = evolverOf(chapter)) {
         myPersonatgeSeleccionat = *evolver;
-        ObrirPestanyaRivalEvolving();
+        ObrirPestanyaRivalEvolving(chapter);
         ApretarBotoEvolucioStory();
         estaPresentantPersonatge = true;
-        return pantallaActualEnum::PESTANYA_EXPLICACIOEVOLUCIO;
+        return "evolved";
     }
-    return pantallaActualEnum::PESTANYA_TRIARNIVELL;
+    return "triarNivell";
 }
 
-void MenuIniciManager::ObrirPestanyaNewRivalAppeared() {
-    const bool isFriend = selected().who == Character::company;
+void MenuIniciManager::ObrirPestanyaNewRivalAppeared(int numeroCapitol) {
+    const auto newcomer = newcomerOf(numeroCapitol);
+    const bool isFriend = newcomer == personatgeSeleccionatEnum::COMPANY;
     presentations.newRivalText->setText(
         store().text(isFriend ? "menu.presentation.somebody" : "menu.presentation.newRival"));
-    presentations.siluetaRival->picture = characters[selected().who].siluetaSprite;
-    startSequence(showFor(presentations.newRivalAppearedPestanya, newRivalSeconds));
+    if (newcomer) presentations.siluetaRival->picture = characters[entryOf(*newcomer).who].siluetaSprite;
+    startSequence(CorrutinaTempsQueDuraPestanyaNewRival());
 }
 
-void MenuIniciManager::ObrirPestanyaRivalEvolving() {
+void MenuIniciManager::ObrirPestanyaRivalEvolving(int numeroCapitol) {
     presentations.rivalEvolvingText->setText(store().text("menu.presentation.evolving"));
-    presentations.siluetaRival1->picture = characters[selected().who].siluetaSprite;
-    presentations.siluetaRival2->picture = characters[selected().who].evolvedSiluetaSprite;
-    startSequence(showFor(presentations.rivalEvolvingPestanya, evolvingSeconds));
+    if (const auto evolver = evolverOf(numeroCapitol)) {
+        const CharacterDisplay& display = characters[entryOf(*evolver).who];
+        presentations.siluetaRival1->picture = display.siluetaSprite;
+        presentations.siluetaRival2->picture = display.evolvedSiluetaSprite;
+    }
+    startSequence(CorrutinaTempsQueDuraPestanyaRivalEvolving());
+}
+
+Sequence MenuIniciManager::CorrutinaTempsQueDuraPestanyaNewRival() const {
+    return showFor(presentations.newRivalAppearedPestanya, newRivalSeconds);
+}
+
+Sequence MenuIniciManager::CorrutinaTempsQueDuraPestanyaRivalEvolving() const {
+    return showFor(presentations.rivalEvolvingPestanya, evolvingSeconds);
 }
 
 void MenuIniciManager::ApretarBotoStory() {
@@ -97,8 +109,8 @@ void MenuIniciManager::writeBubbles(const Object& comic) {
 
 void MenuIniciManager::AvancarPaginaComic() {
     Strip& strip = stories.comicGeneral;
-    if (strip.page() < strip.numeroDePagines) {
-        strip.turnTo(strip.page() + 1);
+    if (++strip.paginaActual <= strip.numeroDePagines) {
+        strip.headForPage();
     } else {
         stories.viewer->setActive(false);
     }
@@ -106,7 +118,9 @@ void MenuIniciManager::AvancarPaginaComic() {
 
 void MenuIniciManager::RetrocedirPaginaComic() {
     Strip& strip = stories.comicGeneral;
-    if (strip.page() > 1) strip.turnTo(strip.page() - 1);
+    if (strip.paginaActual < 2) return;
+    --strip.paginaActual;
+    strip.headForPage();
 }
 
 }  // namespace trunvale

@@ -46,7 +46,7 @@ void MenuIniciManager::ApretarBotoDisminuirNivellsDesbloquejats() {
 
 void MenuIniciManager::ApretarBotoAugmentarMonedes() {
     for (const Character who : allCharacters) {
-        if (who != Character::company) store().monedesQueTens[who] += freeCoins;
+        if (who != Character::company) store().addCoins(who, freeCoins);
     }
 }
 

@@ -15,12 +15,18 @@ constexpr std::string_view noRecord = "--";
 
 }  // namespace
 
+void MenuTriarNivellController::onCreate() {
+    world().log("level screen created");
+}
+
+void MenuTriarNivellController::onStart() {
+    world().log("level screen started");
+}
+
 void MenuTriarNivellController::onEnable() {
     world().log("Enabled!!!");
     myDadesGuardadesManager = world().find<DadesGuardadesManager>();
-    if (!isChapter(myDadesGuardadesManager->capitolTriat)) return;
-    const Picture& product = world().assets().picture(productPicture(myDadesGuardadesManager->capitolTriat));
-    for (const Ref<Image>& image : products) image->picture = &product;
+    showProduct();
     AssignarHue();
     tintButtons();
     PosarCandau();
@@ -28,7 +34,13 @@ void MenuTriarNivellController::onEnable() {
     DesactivarNivells();
 }
 
+void MenuTriarNivellController::showProduct() {
+    const Picture& product = world().assets().picture(productPicture(myDadesGuardadesManager->capitolTriat));
+    for (const Ref<Image>& image : products) image->picture = &product;
+}
+
 void MenuTriarNivellController::AssignarHue() {
+    if (!isChapter(myDadesGuardadesManager->capitolTriat)) return;
     const ChapterColour colour = colourOf(myDadesGuardadesManager->capitolTriat);
     hue_capitol = colour.hue;
     saturation_capitol = colour.saturation;
@@ -57,6 +69,7 @@ void MenuTriarNivellController::ActualitzarMillorPosicioITemps() {
         const LevelButton& button = levels[level];
         button.textBestPosition->setText(store.text("menu.levels.bestPosition"));
         button.textBestTime->setText(store.text("menu.levels.bestTime"));
+        if (!isChapter(chapter)) continue;
         EscriureMillorPosicio(*button.textMillorPosicio, store.millorPosicioCapitol.at(chapter).at(level),
                               store.numeroPersonatgesCapitol.at(chapter).at(level));
         EscriureMillorTemps(*button.textMillorTemps, store.millorTempsCapitol.at(chapter).at(level));

@@ -26,6 +26,8 @@ public:
     static void EscriureMillorPosicio(Label& label, int millorPosicio, int numPersonatges);
     static void EscriureMillorTemps(Label& label, int millorTemps);
 
+    void onCreate() override;
+    void onStart() override;
     void onEnable() override;
 
     /// By level.
@@ -34,6 +36,7 @@ public:
     std::vector<Ref<Image>> products;
 
 private:
+    void showProduct();
     void tintButtons();
 
     Ref<DadesGuardadesManager> myDadesGuardadesManager;

@@ -13,16 +13,28 @@ constexpr std::uint64_t ticksPerMillisecond = 10'000;
 
 void RetencionTimer::onEnable() {
     myDadesGuardadesManager = world().find<DadesGuardadesManager>();
-    setCounting(myDadesGuardadesManager->ticksMomentApretarAnunci != 0);
+    Convertir_Temps_A_milisegons();
+    followStore();
+}
+
+void RetencionTimer::Convertir_Temps_A_milisegons() {
+    tempsEspera_passat_a_milisegons = (horesEspera * 60 + minutsEspera) * 60 * 1000;
 }
 
 void RetencionTimer::IniciarTimer() {
     myDadesGuardadesManager->ticksMomentApretarAnunci = world().services().wallClock();
     myDadesGuardadesManager->SaveDades();
-    setCounting(true);
+    followStore();
+}
+
+void RetencionTimer::followStore() {
+    momentComencarComptar_ticks = myDadesGuardadesManager->ticksMomentApretarAnunci;
+    setCounting(momentComencarComptar_ticks != 0);
 }
 
 void RetencionTimer::onFrame(float /*dt*/) {
+    // A reset clears the store's moment in the middle of a wait.
+    if (momentComencarComptar_ticks != myDadesGuardadesManager->ticksMomentApretarAnunci) followStore();
     if (!comptaEnrereActivada) return;
     const float left = segonsRestants();
     if (left <= 0) return setCounting(false);
@@ -31,11 +43,10 @@ void RetencionTimer::onFrame(float /*dt*/) {
 }
 
 float RetencionTimer::segonsRestants() const {
-    // The difference is enormous, and the wait over, once a reset has cleared the moment or the clock is set back.
-    const std::uint64_t ticks = world().services().wallClock() - myDadesGuardadesManager->ticksMomentApretarAnunci;
+    // The difference is enormous, and the wait over, if the clock is set back to before its start.
+    const std::uint64_t ticks = world().services().wallClock() - momentComencarComptar_ticks;
     const std::uint64_t elapsedMilliseconds = ticks / ticksPerMillisecond;
-    const float waitMilliseconds = (horesEspera * 60 + minutsEspera) * 60 * 1000;
-    return (waitMilliseconds - static_cast<float>(elapsedMilliseconds)) / 1000;
+    return (tempsEspera_passat_a_milisegons - static_cast<float>(elapsedMilliseconds)) / 1000;
 }
 
 void RetencionTimer::setCounting(bool counting) {

@@ -12,6 +12,7 @@ class RetencionTimer : public Component, public PrizeCooldown {
 public:
     /// Saves the store.
     void IniciarTimer() override;
+    void Convertir_Temps_A_milisegons();
 
     void onEnable() override;
     void onFrame(float dt) override;
@@ -22,11 +23,14 @@ public:
     float minutsEspera = 0;
 
 private:
+    void followStore();
     void setCounting(bool counting);
     float segonsRestants() const;
 
     Ref<DadesGuardadesManager> myDadesGuardadesManager;
+    float tempsEspera_passat_a_milisegons = 0;
     bool comptaEnrereActivada = true;
+    std::uint64_t momentComencarComptar_ticks = 0;
 };
 
 }  // namespace trunvale

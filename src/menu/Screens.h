@@ -8,6 +8,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "store/Fields.h"
 
 // What the menu's manager needs of each of its screens. The scene builds them and fills these in.
 namespace trunvale {
@@ -63,8 +64,8 @@ struct StoryComics {
 struct CharacterDisplay {
     /// On its button in the gallery.
     Ref<Object> candau, avisRodonaVermella;
-    /// On its sheet. Only those who evolve have the second.
-    Ref<Object> figure, evolvedFigure;
+    /// Its figures on its sheet. Only those who evolve have the second.
+    Ref<Object> prefab, evolvedPrefab;
     /// One for each puppet of its figure: two for the employees, none for the flatmate.
     std::vector<Ref<Skins>> wardrobe;
 
@@ -111,10 +112,8 @@ struct PrizeTab {
 };
 
 struct StageScreen {
-    static constexpr int stages = 7;
-
     /// By stage number. The first stage has no padlock.
-    std::array<Ref<Object>, stages + 1> candau, margeDaurat;
+    std::array<Ref<Object>, stageCount + 1> candau, margeDaurat;
 };
 
 struct ProgressCounters {

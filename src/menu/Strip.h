@@ -11,20 +11,21 @@ class Strip {
 public:
     static constexpr float pageWidth = 1920;
 
-    /// Counted from 1.
-    int page() const { return paginaActual; }
-    void turnTo(int page);
+    /// Sets off towards `paginaActual`.
+    void headForPage();
     /// Back to the first page, at once.
     void rewind();
     void slide(float dt);
 
     Ref<Object> object;
     int numeroDePagines = 0;
+    /// Counted from 1.
+    int paginaActual = 1;
     /// The share of the remaining way that it covers in a second.
     float velocitatCanviPagina = 5;
 
 private:
-    int paginaActual = 1;
+    float targetPositionX = 0;
     bool canviDePagina = false;
 };
 

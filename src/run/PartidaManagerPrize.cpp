@@ -70,9 +70,8 @@ Sequence PartidaManager::CorrutinaTempsEsperaFinsActualitzarMonedesQueTens() {
 void PartidaManager::ActualitzarMonedesQueTens() {
     if (prize != Prize::Claimed) return;
     prize = Prize::None;
-    int& coins = myDadesGuardadesManager->monedesQueTens[coinQueThaSortit];
-    coins = std::min(coins, std::numeric_limits<int>::max() - multiplicadorCoins) + multiplicadorCoins;
-    till.monedesQueTensText->setText(std::to_string(coins));
+    myDadesGuardadesManager->addCoins(coinQueThaSortit, multiplicadorCoins);
+    till.monedesQueTensText->setText(std::to_string(myDadesGuardadesManager->monedesQueTens[coinQueThaSortit]));
     myDadesGuardadesManager->SaveDades();
 }
 

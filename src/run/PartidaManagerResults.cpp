@@ -6,31 +6,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "run/PartidaManager.h"
+#include "run/ProgressUnlocks.h"
 #include "store/DadesGuardadesManager.h"
 
 namespace trunvale {
-
-/// What finishing a level gives away: a character's skin, or else a stage.
-struct ProgressUnlock {
-    int chapter;
-    int level;
-    std::optional<Character> who;
-    int number;
-};
-
 namespace {
-
-constexpr ProgressUnlock progressUnlocks[] = {
-    {1, 2, Character::protagonista, 1},
-    {1, 5, Character::evil, 1},
-    {47, 9, Character::protagonista, 6},
-    {21, 5, {}, 2},
-    {23, 5, {}, 3},
-    {42, 5, {}, 4},
-    {44, 5, {}, 5},
-    {46, 5, {}, 6},
-    {47, 5, {}, 7},
-};
 
 constexpr int useOnlyIt = 1, useItToo = 2;
 constexpr float secondsUntilPrize = 9;

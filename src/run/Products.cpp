@@ -19,8 +19,7 @@ constexpr std::array<std::string_view, chapterCount> alimentsPremium{
 }  // namespace
 
 std::string productPicture(int chapter) {
-    const bool known = chapter >= 1 && chapter <= chapterCount;
-    return "ui/products/" + std::string(alimentsPremium[known ? chapter - 1 : 0]);
+    return "ui/products/" + std::string(alimentsPremium[isChapter(chapter) ? chapter - 1 : 0]);
 }
 
 }  // namespace trunvale

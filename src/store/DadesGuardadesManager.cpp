@@ -1,5 +1,7 @@
 #include "store/DadesGuardadesManager.h"
 
+#include <limits>
+
 #include "store/Persistence.h"
 #include "store/SaveSystem.h"
 #include "store/Texts.h"
@@ -29,9 +31,8 @@ void startNewGame(SerializeData& data) {
     data.ticksMomentApretarAnunci = 0;
 }
 
-/// Makes what a file brought safe to index and to count with.
+/// Gives what a file brought the lengths that readers count on, and volumes that are numbers.
 struct Mender {
-    void operator()(int* number) const { *number = std::clamp(*number, -1'000'000'000, 1'000'000'000); }
     void operator()(float* volume) const { *volume = std::isfinite(*volume) ? *volume : 1; }
     template <class T>
     void operator()(std::vector<T>* array) const {
@@ -80,6 +81,11 @@ const std::string& DadesGuardadesManager::text(std::string_view key) const {
 
 int DadesGuardadesManager::levelsIn(int chapter) const {
     return chapter >= 0 && chapter < std::ssize(numeroNivellsPerCapitol) ? numeroNivellsPerCapitol[chapter] : 0;
+}
+
+void DadesGuardadesManager::addCoins(Character who, int coins) {
+    int& purse = monedesQueTens[who];
+    purse = std::min(purse, std::numeric_limits<int>::max() - coins) + coins;
 }
 
 void giveDesignedValues(StoreFields& store) {

@@ -20,6 +20,8 @@ public:
     const std::string& text(std::string_view key) const;
     /// 0 for a number that is no chapter.
     int levelsIn(int chapter) const;
+    /// A purse that is full stays so.
+    void addCoins(Character who, int coins);
     /// Whether the chosen level is the newest unlocked one.
     bool isFrontierChosen() const {
         return capitolTriat == capitolsDesbloquejats && nivellTriat == nivellsDesbloquejats;

@@ -10,8 +10,13 @@
 namespace trunvale {
 
 constexpr int chapterCount = 47;
+constexpr int stageCount = 7;
 /// The least length of the arrays that are indexed by skin, stage or level.
 constexpr std::size_t slotCount = 20;
+
+constexpr bool isChapter(int number) {
+    return number >= 1 && number <= chapterCount;
+}
 
 /// By chapter, then by level, both counted from 1. Zero is no record.
 using Records = std::array<std::vector<int>, chapterCount + 1>;

@@ -19,7 +19,7 @@ int occurrences(const std::string& text, std::string_view word) {
 void checkText(const std::string& text) {
     const std::string plain = Label({}, text).plainText();
     EXPECT_EQ(plain.find_first_of("<>"), std::string::npos) << "a tag is not understood";
-    EXPECT_EQ(occurrences(text, "<color="), occurrences(text, "</color>"));
+    EXPECT_EQ(occurrences(text, "<color=") + occurrences(text, "<#"), occurrences(text, "</color>"));
     for (const char32_t code : std::wstring_convert<std::codecvt_utf8<char32_t>, char32_t>().from_bytes(plain)) {
         for (const char* font : {"heading", "speech"}) {
             EXPECT_TRUE(code == '\n' || threadAssets().get<Font>(font).glyph(code))

@@ -4,10 +4,10 @@
 
 #include <bitset>
 
-#include "layouts/Chapter.h"
-#include "layouts/RowCatalogue.h"
-#include "platform/files/Assets.h"
-#include "platform/files/Files.h"
+#include "driver/Session.h"
+#include "level/NivellManager.h"
+#include "platform/physics/Volume.h"
+#include "run/ObstacleController.h"
 
 namespace trunvale {
 namespace {
@@ -17,6 +17,7 @@ struct Footprint {
     /// None for a prop.
     std::optional<FixedKind> kind = {};
 
+    Footprint movedBy(float x, float z) const { return {x0 + x, x1 + x, z0 + z, z1 + z, kind}; }
     float gapAlong(const Footprint& other) const { return std::max(x0 - other.x1, other.x0 - x1); }
     bool overlaps(const Footprint& other) const { return gapAlong(other) < 0 && z0 < other.z1 && other.z0 < z1; }
     bool isObstacle() const {
@@ -28,50 +29,53 @@ struct Footprint {
     }
 };
 
-/// The most room that a prop may take.
-std::vector<Footprint> footprints(const Placement& at) {
-    const auto body = [&](float length, float z0, float z1) {
-        return Footprint{at.x, at.x + length, at.z + z0, at.z + z1};
-    };
-    switch (at.prop) {
-        case Prop::CaixaX1: return {body(1, 0, 0.9F)};
-        case Prop::CaixesDaltBaix: return {body(2, -3.4F, -1.5F), body(2, 1.5F, 3.4F)};
-        case Prop::CaixesX4: return {body(2, 0, 1.9F)};
-        case Prop::CaixesX6: return {body(2, 0, 3)};
-        case Prop::Congelador: return {body(3, 0, 1.6F)};
-        case Prop::EstanteriaFruites: return {body(3, 0, 1.2F)};
-        case Prop::NeveraArrodonida: return {body(2, 0, 1.4F)};
-        case Prop::Safates1: return {body(1, 0, 0.85F)};
-        case Prop::Safates2: return {body(1, 0, 1.7F)};
-        case Prop::Safates3: return {body(1, 0, 2.5F)};
-        case Prop::Safates4: return {body(1, 0, 3.35F)};
-        case Prop::Safates5: return {body(1, 0, 4.2F)};
-        case Prop::Safates5BaixD:
-        case Prop::Safates5BaixE: return {body(2, -3.42F, 0.78F)};
-        case Prop::Safates5BaixED: return {body(3, -3.42F, 0.78F)};
-        case Prop::Safates5DaltD:
-        case Prop::Safates5DaltE: return {body(2, -0.9F, 3.4F)};
-        case Prop::Safates5DaltED: return {body(3, -0.9F, 3.4F)};
+/// Adds the obstacles of a prop: one as a rule, and two for the boxes on both sides.
+void measureObstacles(const Object& prop, std::vector<Footprint>& found) {
+    if (const auto* obstacle = prop.tryGet<ObstacleController>()) {
+        found.push_back({0, obstacle->DemanarLlargadaObjecte(), obstacle->DemanarPuntMesBaixObjecte(),
+                         obstacle->DemanarPuntMesAltObjecte()});
     }
-    return {};
+    for (const auto& part : prop.children()) measureObstacles(*part, found);
 }
 
-Footprint footprint(const FixedSpawn& at) {
-    const auto around = [&](float x0, float x1, float z0, float z1) {
-        return Footprint{at.x + x0, at.x + x1, at.z + z0, at.z + z1, at.kind};
-    };
-    const float wetFloor = 0.35F + 6.3F * static_cast<float>(at.wetPatches);
-    switch (at.kind) {
-        case FixedKind::Happy: return around(-1.5F, 1.5F, -0.5F, 0.9F);
-        case FixedKind::EmployeeWoman: return around(-0.7F, 0.7F, -2.8F - at.z, 3.1F - at.z);  // she walks across
-        case FixedKind::EmployeeMan:
-            return at.aisle % 2 != 0 ? around(-0.7F, wetFloor, -0.8F, 0.8F) : around(-wetFloor, 0.7F, -0.8F, 0.8F);
-        case FixedKind::Sindria:
-        case FixedKind::Tomates:
-        case FixedKind::Sabatilles: return around(-0.6F, 0.6F, -0.6F, 0.6F);
-        default: return around(-0.7F, 0.7F, -0.3F, 0.6F);
+/// The room that things take, measured on the race's own templates.
+class Sizes {
+public:
+    Sizes() {
+        Session game;
+        game.race(1, 1);
+        const auto& builder = game.world().find<NivellManager>();
+        for (std::size_t i = 0; i < props_.size(); ++i) {
+            measureObstacles(game.world().create(builder.templateOf(static_cast<Prop>(i)), Vec3{0}), props_[i]);
+            EXPECT_FALSE(props_[i].empty()) << propNames[i];
+        }
+        for (std::size_t i = 0; i < fixed_.size(); ++i) {
+            const auto kind = static_cast<FixedKind>(i);
+            const Box body = game.world().create(builder.templateOf(kind), Vec3{0}).get<Volume>().bounds();
+            fixed_[i] = {body.min.x, body.max.x, body.min.z, body.max.z, kind};
+        }
     }
-}
+
+    std::vector<Footprint> of(const Placement& at) const {
+        std::vector<Footprint> parts = props_.at(static_cast<std::size_t>(at.prop));
+        for (Footprint& part : parts) part = part.movedBy(at.x, at.z);
+        return parts;
+    }
+
+    Footprint of(const FixedSpawn& at) const {
+        Footprint room = fixed_.at(static_cast<std::size_t>(at.kind)).movedBy(at.x, at.z);
+        if (at.kind == FixedKind::EmployeeWoman) return {room.x0, room.x1, -2.8F, 3.1F, at.kind};  // she walks across
+        if (at.kind != FixedKind::EmployeeMan) return room;
+        const float wetFloor = 0.35F + 6.3F * static_cast<float>(at.wetPatches);
+        const bool runsRight = at.aisle % 2 != 0;
+        return {runsRight ? room.x0 : at.x - wetFloor, runsRight ? at.x + wetFloor : room.x1, at.z - 0.8F, at.z + 0.8F,
+                at.kind};
+    }
+
+private:
+    std::array<std::vector<Footprint>, propNames.size()> props_;
+    std::array<Footprint, fixedKindNames.size()> fixed_{};
+};
 
 struct Aisle {
     std::string name;
@@ -79,27 +83,28 @@ struct Aisle {
     std::vector<Footprint> things;
 };
 
-Aisle plan(const LevelRecord& level, int number, const RowCatalogue& catalogue) {
+Aisle plan(const LevelRecord& level, int number, const RowCatalogue& catalogue, const Sizes& sizes) {
     Aisle aisle;
     aisle.length = static_cast<int>(level.wall);
     const int row = number <= static_cast<int>(level.rows.size()) ? level.rows[number - 1] : -1;
     for (const Placement& placement : catalogue.row(row)) {
         if (!hasRoomForProp(number, placement.x, level.aisles, level.wall)) continue;
-        for (const Footprint& part : footprints(placement)) aisle.things.push_back(part);
+        for (const Footprint& part : sizes.of(placement)) aisle.things.push_back(part);
     }
     for (const FixedSpawn& spawn : level.fixed) {
-        if (spawn.aisle == number && spawn.kind != FixedKind::Security) aisle.things.push_back(footprint(spawn));
+        if (spawn.aisle == number && spawn.kind != FixedKind::Security) aisle.things.push_back(sizes.of(spawn));
     }
     return aisle;
 }
 
 std::vector<Aisle> everyAisle() {
-    Assets assets(assetsBesideProgram());
+    Assets& assets = threadAssets();
+    const Sizes sizes;
     std::vector<Aisle> aisles;
     for (int chapter = 1; chapter <= Chapter::count; ++chapter) {
         for (int number = 1; const LevelRecord* level = Chapter::find(assets, chapter)->findLevel(number); ++number) {
             for (int aisle = 1; aisle <= level->aisles; ++aisle) {
-                aisles.push_back(plan(*level, aisle, assets.get<RowCatalogue>()));
+                aisles.push_back(plan(*level, aisle, assets.get<RowCatalogue>(), sizes));
                 aisles.back().name =
                     std::to_string(chapter) + "-" + std::to_string(number) + " aisle " + std::to_string(aisle);
             }

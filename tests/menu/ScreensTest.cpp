@@ -92,6 +92,14 @@ TEST_P(LongMenuScreens, EveryTextFitsAndEveryButtonSuitsAThumb) {
     player.arrive();
 
     player.visit("ApretarBotoMenu_Characters");
+    player.visit("ObrirFitxaCharacter", "office");
+    for (const int purse : {0, 1234}) {
+        player.store().monedesQueTens[Character::office] = purse;
+        player.visit("ApretarBotoSkin", 1);
+        player.visit("ApretarBotoAcceptar");
+        player.visit("ApretarBotoTancar");
+    }
+    player.back();
     for (const RosterEntry& entry : roster) player.visitSheet(entry);
     player.visit("ApretarBotoPestanyaMonedes");
     for (const char* action :

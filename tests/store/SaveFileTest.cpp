@@ -117,7 +117,9 @@ TEST_F(SaveFile, AnotherWritersFileLoadsAndItsShortArraysAndWildNumbersAreMadeSa
     EXPECT_EQ(store.millorPosicioCapitol[3][1], 5);
     EXPECT_EQ(store.millorPosicioCapitol[3].size(), slotCount);
     EXPECT_EQ(store.millorTempsCapitol[3][1], 0) << "a family without its twentieth chapter is left alone";
-    EXPECT_LT(store.monedesQueTens[Character::evil], INT_MAX / 2);
+    EXPECT_EQ(store.monedesQueTens[Character::evil], 0x7F7F7F7F);
+    store.addCoins(Character::evil, INT_MAX / 2);
+    EXPECT_EQ(store.monedesQueTens[Character::evil], INT_MAX);
 }
 
 TEST_F(SaveFile, BeginsAsTheFormatSays) {

@@ -8,6 +8,7 @@ namespace trunvale {
 namespace {
 
 constexpr std::string_view opening = "<color=";
+constexpr std::string_view shortOpening = "<#";
 constexpr std::string_view closing = "</color>";
 // Room for accents above the capitals, and for tails below the baseline.
 constexpr float marginInEms = 0.15F;
@@ -18,9 +19,11 @@ std::size_t readTag(std::string_view text, std::optional<Colour>& colour) {
         colour.reset();
         return closing.size();
     }
-    const std::size_t end = text.starts_with(opening) ? text.find('>') : std::string_view::npos;
+    if (!text.starts_with(opening) && !text.starts_with(shortOpening)) return 0;
+    const std::size_t start = text.starts_with(opening) ? opening.size() : 1;
+    const std::size_t end = text.find('>');
     if (end == std::string_view::npos) return 0;
-    const auto named = Colour::parse(text.substr(opening.size(), end - opening.size()));
+    const auto named = Colour::parse(text.substr(start, end - start));
     if (!named) return 0;
     colour = named;
     return end + 1;

@@ -32,7 +32,7 @@ struct TextStyle {
     bool wraps = true;
 };
 
-/// UTF-8 text in its object's rectangle. `<color=red>` or `<color=#RRGGBB>` colours it up to `</color>`.
+/// UTF-8 text in its object's rectangle. `<color=red>`, `<color=#RRGGBB>` or `<#RRGGBB>` colours it up to `</color>`.
 class Label : public Graphic {
 public:
     explicit Label(const TextStyle& style, std::string_view text = {});

@@ -106,15 +106,15 @@ void addFigures(const MenuBuilder& builder, Object& sheet, const RosterEntry& en
     display.siluetaSprite = &pictureOfGroup(world, group);
     for (int skin = 0; skin < entry.skins; ++skin)
         display.triarSkin.push_back(&pictureForRack(world, group.front(), skin));
-    display.figure = hidden(addBox(sheet, std::string(entry.key()) + "Prefab"));
-    display.wardrobe = standOnPodium(*display.figure, group);
+    display.prefab = hidden(addBox(sheet, std::string(entry.key()) + "Prefab"));
+    display.wardrobe = standOnPodium(*display.prefab, group);
     if (!entry.evolves()) return;
 
     const Group evolved = evolvedGroupOf(entry.who);
     display.evolvedSiluetaSprite = &pictureOfGroup(world, evolved);
-    display.evolvedFigure = hidden(addBox(sheet, evolved.front() + "Prefab"));
-    standOnPodium(*display.evolvedFigure, evolved);
-    addEvolution(*display.evolvedFigure, display);
+    display.evolvedPrefab = hidden(addBox(sheet, evolved.front() + "Prefab"));
+    standOnPodium(*display.evolvedPrefab, evolved);
+    addEvolution(*display.evolvedPrefab, display);
 }
 
 void addDescription(const MenuBuilder& builder, Object& screen) {

@@ -140,7 +140,6 @@ Object& addShine(Object& parent, std::string name, Vec2 at, float size, Colour c
 Label& addSpeechBubble(Object& parent, std::string labelName, const Spot& spot, float tail, float textSize) {
     Object& bubble = addPicture(parent, "ui/kit/bubble_speech", spot);
     Object& tip = addBox(bubble, "tail", {{tail, 6}, {}, anchor::bottom});
-
     tip.add<Sprite>(&parent.world().assets().picture("ui/kit/bubble_speech_tail"));
     return addLabel(bubble, std::move(labelName), speech(textSize), filling({32, 22}));
 }

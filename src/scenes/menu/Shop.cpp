@@ -39,9 +39,11 @@ void addOffer(const MenuBuilder& builder, Object& screen) {
     const Vec2 at{0, -408};
     Object& board = animate(addPicture(screen, "ui/kit/panel_plum", {at, {1100, 170}}), "pop");
     addPicture(board, "ui/kit/icon_clock", {{100, 5}, Vec2{104}, anchor::left});
-    timer.volverVerAnuncioText =
-        builder.say(addLabel(board, "shop_puedesVolverAVerText", print(41, palette::cream), {{-90, 5}, {570, 56}}),
-                    "shop.watchAgain");
+    Label& comeBack = addLabel(board, "volverVerAnuncioText", print(32, palette::lilac), {{-90, 36}, {570, 42}});
+    timer.volverVerAnuncioText = builder.say(comeBack, "shop.comeBack");
+    const Spot below{{0, -50}, {570, 56}};
+    builder.say(addLabel(comeBack.object(), "shop_puedesVolverAVerText", print(41, palette::cream), below),
+                "shop.watchAgain");
     timer.tempsRestantMarcadorText =
         addLabel(board, "tempsRestantMarcadorText", print(70, palette::yellow), {{356, 5}, {320, 100}});
 

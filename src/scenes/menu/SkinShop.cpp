@@ -37,7 +37,7 @@ void addPadlock(Object& card, SkinSlot& slot, int skin) {
     slot.preuSkin_text =
         addLabel(price, "preuSkin" + std::to_string(skin) + "_text", print(48), filling({14, 19}, {-1, 3}));
     slot.iconaMoneda = addImage(price, "iconaMoneda", nullptr, {{0, 60}, Vec2{64}});
-    slot.comprarText = addLabel(price, "comprarText", print(32, palette::leaf), {{0, -34}, {150, 38}});
+    slot.comprarText = addLabel(price, "comprarText_array", print(32, palette::leaf), {{0, -34}, {150, 38}});
 }
 
 SkinSlot addSlot(const MenuBuilder& builder, Object& rack, int skin) {

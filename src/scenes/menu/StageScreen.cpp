@@ -1,4 +1,5 @@
 // The seven stages as framed pictures.
+#include "run/ProgressUnlocks.h"
 #include "scenes/menu/MenuBuilder.h"
 
 namespace trunvale {
@@ -6,10 +7,6 @@ namespace {
 
 constexpr Vec2 pitch{456, 400};
 constexpr Vec2 pictureSize{408, 272};
-
-/// By stage, the level whose finish opens it.
-constexpr std::array<const char*, StageScreen::stages + 1> unlockedBy{"",     "",     "21-5", "23-5",
-                                                                      "42-5", "44-5", "46-5", "47-5"};
 
 Object& addPadlock(const MenuBuilder& builder, Object& card, int stage) {
     const std::string number = std::to_string(stage);
@@ -19,7 +16,7 @@ Object& addPadlock(const MenuBuilder& builder, Object& card, int stage) {
     addPicture(lock, "ui/kit/frame_ink", filling(Vec2{-10}));
     Object& tag = tilted(addPicture(lock, "ui/kit/price_tag", {{0, -8}, {360, 104}, anchor::bottom}), -2);
     builder.say(addLabel(tag, "stageSelect_unlockText_" + number, print(32), filling({44, 14}, {20, 4})),
-                "levels.unlocksAt", unlockedBy[stage]);
+                "levels.unlocksAt", levelThatUnlocks(std::nullopt, stage));
     return lock;
 }
 
@@ -47,7 +44,7 @@ void addStage(const MenuBuilder& builder, Object& screen, int stage) {
 void addStageScreen(const MenuBuilder& builder) {
     Object& screen = builder.addScreen("stageSelect", Colour::hex(0x4C8DF5));
     builder.menu.screens.stageSelect = screen;
-    for (int stage = 1; stage <= StageScreen::stages; ++stage) addStage(builder, screen, stage);
+    for (int stage = 1; stage <= stageCount; ++stage) addStage(builder, screen, stage);
     builder.addTitle(screen, "stage_text", "stages.title", 1300);
     builder.addBackButton(screen);
 }
