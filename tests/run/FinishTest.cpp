@@ -63,7 +63,8 @@ TEST_F(Finish, GivesPointsAndProductsByPlace) {
 
         wait(untilResults + 1);
         tap("ApretarBotoNextLevel");
-        EXPECT_EQ(label("levelText"), c.unlocks ? "Level: 5-4" : "Level: 5-3");
+        EXPECT_EQ(store().nivellTriat, c.unlocks ? 4 : 3);
+        EXPECT_EQ(manager().hasFinished(), !c.unlocks);
     }
 }
 
