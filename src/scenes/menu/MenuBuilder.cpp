@@ -3,25 +3,8 @@
 #include "menu/MenuIniciSons.h"
 #include "platform/files/Assets.h"
 #include "platform/render/Sprite.h"
-#include "run/OnionController.h"
-#include "skins/Skins.h"
 
 namespace trunvale {
-namespace {
-
-/// Starts its object's animator on a clip each time it is shown, which switching it off has made it forget.
-class ClipOnShow : public Component {
-public:
-    ClipOnShow(std::string_view clip, float from) : clip_(clip), from_(from) {}
-
-    void onEnable() override { object().animator()->play(clip_, from_); }
-
-private:
-    std::string clip_;
-    float from_;
-};
-
-}  // namespace
 
 void MenuBuilder::popWhenPressed(Button& button) const {
     button.onPress = [&sounds = audio] { sounds.FerSonarAudio(sound::cartoonPop); };
@@ -34,7 +17,6 @@ Label& MenuBuilder::say(Label& label, std::string_view key, std::string detail) 
 
 Object& MenuBuilder::addScreen(std::string name, Colour colour) const {
     Object& screen = hidden(addBox(canvas, std::move(name)));
-    screen.add<Control>();
     addBackdrop(screen, "backdrop", colour);
     return screen;
 }
@@ -78,8 +60,7 @@ void MenuBuilder::addCoinTabButton(Object& screen) const {
 }
 
 Object& animate(Object& object, std::string_view clip, float delay) {
-    addClipsWithSound(object, "ui/motions");
-    object.add<ClipOnShow>(clip, -delay);
+    addMotion(object, clip, -delay).on("TriarAudio", object.add<MenuIniciSons>(), &MenuIniciSons::TriarAudio);
     return object;
 }
 
@@ -121,42 +102,11 @@ void addDashes(Object& receipt, float y, float width) {
     addImage(receipt, "dashes", "ui/kit/dashes", {{0, y}, {width, 5}}, Image::Fit::Stretch);
 }
 
-Object& addBackdrop(Object& parent, std::string name, Colour colour) {
-    Object& backdrop = addBox(parent, std::move(name));
-    Image& pattern = addImage(backdrop, "pattern", "menu/backdrop/tile_plain", filling(Vec2{-250}), Image::Fit::Tile);
-    pattern.colour = colour;
-    animate(pattern.object(), "drift");
-    addImage(backdrop, "vignette", "menu/backdrop/vignette", filling(), Image::Fit::Stretch);
-    return backdrop;
-}
-
-Object& addShine(Object& parent, std::string name, Vec2 at, float size, Colour colour) {
-    Object& shine = addBox(parent, std::move(name), {at, Vec2{size}});
-    animate(addPicture(shine, "ui/kit/rays", filling(), colour), "spin");
-    addPicture(shine, "ui/kit/glow", filling(Vec2{size * 0.12F}), colour);
-    return shine;
-}
-
 Label& addSpeechBubble(Object& parent, std::string labelName, const Spot& spot, float tail, float textSize) {
     Object& bubble = addPicture(parent, "ui/kit/bubble_speech", spot);
     Object& tip = addBox(bubble, "tail", {{tail, 6}, {}, anchor::bottom});
     tip.add<Sprite>(&parent.world().assets().picture("ui/kit/bubble_speech_tail"));
     return addLabel(bubble, std::move(labelName), speech(textSize), filling({32, 22}));
-}
-
-Animator& addActor(Object& parent, const std::string& puppet, std::string_view clip, Vec2 feet, float scale) {
-    Animator& actor = addPuppet(parent, puppet, "cast/" + puppet, {feet}, scale).ignoreOtherEvents();
-    if (SkinTable::exists(parent.world().assets(), puppet)) actor.object().add<Skins>(actor).TriarSkinAlMenu(0);
-    actor.object().add<ClipOnShow>(clip, 0.0F);
-    return actor;
-}
-
-OnionController& addOnion(Object& parent, Vec2 feet, float scale, std::string pose) {
-    addPicture(parent, "ui/kit/shadow", {feet, Vec2{520, 120} * scale});
-    auto& onion = addPuppet(parent, "onion", "guide/onion", {feet}, scale).object().add<OnionController>();
-    onion.independent = !pose.empty();
-    onion.estatQueTeIndependent = std::move(pose);
-    return onion;
 }
 
 Vec2 cellOf(int index, int columns, int rows, Vec2 pitch, Vec2 centre) {

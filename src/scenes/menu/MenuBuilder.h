@@ -1,7 +1,7 @@
 #pragma once
 
 #include "menu/MenuIniciManager.h"
-#include "scenes/kit/Widgets.h"
+#include "scenes/kit/Showpieces.h"
 
 namespace trunvale {
 
@@ -32,7 +32,7 @@ struct MenuBuilder {
     void addCoinTabButton(Object& screen) const;
 };
 
-/// Plays a clip of ui/motions on the object each time it is shown. A loop takes `delay` as its phase.
+/// A motion whose sounds are heard. A loop takes `delay` as its phase.
 Object& animate(Object& object, std::string_view clip, float delay = 0);
 /// Gives the object a file of clips, whose sounds are heard.
 Animator& addClipsWithSound(Object& object, std::string_view animation);
@@ -45,15 +45,8 @@ Object& addBand(Object& parent, std::string_view picture, Vec2 at, float height,
 /// An awning along the top of the screen, and a counter from that height down.
 void addStall(Object& screen, float counterTop);
 void addDashes(Object& receipt, float y, float width);
-Object& addBackdrop(Object& parent, std::string name, Colour colour);
-/// Turning rays behind something worth looking at.
-Object& addShine(Object& parent, std::string name, Vec2 at, float size, Colour colour);
 /// `tail` is how far from the middle of its bottom edge the tail hangs. It points down and to the left.
 Label& addSpeechBubble(Object& parent, std::string labelName, const Spot& spot, float tail, float textSize);
-/// One of the cast in skin 0, playing that clip for show.
-Animator& addActor(Object& parent, const std::string& puppet, std::string_view clip, Vec2 feet, float scale);
-/// The guide, with his shadow. Without a pose he waits to be given one.
-OnionController& addOnion(Object& parent, Vec2 feet, float scale, std::string pose = {});
 
 /// The centre of cell `index` in a grid that is centred on `centre` and fills row by row.
 Vec2 cellOf(int index, int columns, int rows, Vec2 pitch, Vec2 centre);

@@ -12,10 +12,11 @@ void addBar(Object& parent, Vec2 outwards) {
     const Vec2 halfView = Canvas::designedSize / 2.0F * across;
     const Vec2 inner = 0.5F * across;
     const Vec2 outer = 1.0F - across + glm::max(outwards, Vec2{0});
-    Object& bar = addImage(parent, "bar", "menu/backdrop/tile",
-                           {outwards * halfView / 2.0F, -halfView, glm::min(inner, outer), glm::max(inner, outer)},
-                           Image::Fit::Tile)
-                      .object();
+    const Spot beyond{outwards * halfView / 2.0F, -halfView, glm::min(inner, outer), glm::max(inner, outer)};
+    Image& wallpaper = addImage(parent, "bar", "menu/backdrop/tile_plain", beyond, Image::Fit::Tile);
+    // Dark, so that the eye stays in the shop.
+    wallpaper.colour = Colour::hex(0x55306B);
+    Object& bar = wallpaper.object();
 
     // A shelf's edge runs along the picture.
     const Vec2 edge = glm::max(-outwards, Vec2{0});

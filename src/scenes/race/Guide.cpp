@@ -46,7 +46,7 @@ void addGuidePanel(const RaceInterface& ui) {
     addVeil(screen, "veil", Colour::hex(0x2C0F36, 0.8F));
     addSprite(screen, "glow", "ui/kit/glow", {-580, -130}, 3).colour = Colour::hex(0xA25CF0, 0.85F);
     Object& paper = addGuidePaper(screen);
-    guide.onion = addOnion(screen, "onion", {-585, -430}, 0.92F);
+    guide.onion = addOnion(addBox(screen, "onion_place", {{-585, -430}}), {0, 0}, 0.92F);
 
     Label& line = addLabel(paper, "pantallaExplicacionsText", speech(58, TextStyle::Align::Start), guideLine);
     guide.pantallaExplicacionsText = line;

@@ -8,9 +8,9 @@ void addLoadingScreen(const RaceInterface& ui) {
     LoadingScreen& loading = ui.manager.loading;
     Object& screen = addScreen(ui, "myLoadingScene", "loading").object();
     loading.myLoadingScene = screen;
-    addBackdrop(screen);
-    addRays(screen, {-520, -30}, 1400, palette::lilac);
-    loading.onion_general_loadingScene = addOnion(screen, "onion_general_loadingScene", {-520, -370}, 1);
+    addBackdrop(screen, "backdrop", backdropColour);
+    addShine(screen, "light", {-520, -30}, 1400, palette::lilac.withAlpha(0.45F));
+    loading.onion_general_loadingScene = addOnion(addBox(screen, "onion_place", {{-520, -370}}), {0, 0}, 1);
 
     Object& bubble = addImage(screen, "bubble", "ui/kit/bubble_speech", {{400, 130}, {980, 440}}).object();
     addSprite(bubble, "tail", "ui/kit/bubble_speech_tail", {-370, -212}, 1.3F);

@@ -1,5 +1,4 @@
 #include "platform/render/Sprite.h"
-#include "run/OnionController.h"
 #include "scenes/kit/Sound.h"
 #include "scenes/race/Pieces.h"
 
@@ -10,9 +9,7 @@ void addPauseMenu(const RaceInterface& ui) {
     ui.manager.pauseMenu = screen;
     addVeil(screen, "veil", Colour::hex(0x2C0F36, 0.85F));
     addSprite(screen, "glow", "ui/kit/glow", {-670, -140}, 2.2F).colour = Colour::hex(0xA25CF0, 0.8F);
-    OnionController& onion = addOnion(screen, "onion", {-670, -380}, 0.68F);
-    onion.independent = true;
-    onion.estatQueTeIndependent = "miradaAnunci";
+    addOnion(addBox(screen, "onion_place", {{-670, -380}}), {0, 0}, 0.68F, "miradaAnunci");
 
     Object& panel = addImage(screen, "panel", "ui/kit/panel_cream", {{0, -35}, {760, 890}}).object();
     Object& title = addImage(panel, "title", "ui/kit/ribbon", {{0, 440}, {620, 150}}).object();

@@ -1,19 +1,9 @@
 #include "scenes/race/Pieces.h"
 
-#include "platform/files/Assets.h"
-#include "platform/render/Sprite.h"
-#include "run/OnionController.h"
 #include "skins/Skins.h"
 
 namespace trunvale {
 namespace {
-
-Object& addStandingPlace(Object& parent, std::string name, Vec2 at, float scale, float shadowWidth) {
-    Object& place = addBox(parent, std::move(name), {at});
-    place.setLocalScale({scale, std::abs(scale), 1});
-    addImage(place, "shadow", "ui/kit/shadow", {{0, 0}, {shadowWidth, shadowWidth / 4}}, Image::Fit::Stretch);
-    return place;
-}
 
 void translate(const RaceInterface& ui, Label& label, std::string_view key) {
     ui.manager.phrases.push_back({label, "run." + std::string(key)});
@@ -25,23 +15,6 @@ Animator& addScreen(const RaceInterface& ui, std::string name, std::string_view 
     Object& screen = addBox(ui.canvas, std::move(name));
     screen.setActive(false);
     return addAnimator(screen, "race/" + std::string(animation)).on("Sound", ui.audio, &AudioManager::FerSonarAudio);
-}
-
-void addBackdrop(Object& screen) {
-    constexpr float tile = 480;
-    Object& backdrop = addBox(screen, "backdrop");
-    backdrop.add<Control>();
-    addMotion(addImage(backdrop, "tiles", "menu/backdrop/tile", filling(Vec2{-tile / 2}), Image::Fit::Tile).object(),
-              "drift");
-    addImage(backdrop, "vignette", "menu/backdrop/vignette", filling(), Image::Fit::Stretch);
-}
-
-void addRays(Object& parent, Vec2 at, float size, Colour colour) {
-    Object& light = addBox(parent, "light", {at});
-    addImage(light, "glow", "ui/kit/glow", {{0, 0}, Vec2{size * 0.75F}}).colour = colour.withAlpha(0.5F);
-    Image& rays = addImage(light, "rays", "ui/kit/rays", {{0, 0}, Vec2{size}});
-    rays.colour = colour.withAlpha(0.4F);
-    addMotion(rays.object(), "spin");
 }
 
 Object& addConfetti(Object& parent) {
@@ -60,21 +33,9 @@ Object& addConfetti(Object& parent) {
     return confetti;
 }
 
-Sprite& addSprite(Object& parent, std::string name, std::string_view picture, Vec2 at, float scale) {
-    Object& object = addBox(parent, std::move(name), {at});
-    object.setLocalScale({scale, scale, 1});
-    return object.add<Sprite>(&parent.world().assets().picture(picture));
-}
-
 Object& popsIn(Object& object) {
     addAnimator(object, "race/pop");
     return object;
-}
-
-Animator& addMotion(Object& object, std::string_view clip, float seconds) {
-    Animator& animator = addAnimator(object, "ui/motions");
-    animator.play(clip, seconds);
-    return animator;
 }
 
 Label& addPhrase(const RaceInterface& ui, Object& parent, std::string name, std::string_view key,
@@ -108,18 +69,11 @@ Image& addProduct(const RaceInterface& ui, Object& parent, std::string name, con
     return image;
 }
 
-OnionController& addOnion(Object& parent, std::string name, Vec2 at, float scale) {
-    Object& onion = addStandingPlace(parent, name + "_place", at, scale, 480).addChild(name);
-    addPuppet(onion, "guide/onion");
-    return onion.add<OnionController>();
-}
-
-Animator& addActor(Object& parent, std::string name, std::string_view puppet, Vec2 at, float scale, int skin) {
-    Object& actor = addStandingPlace(parent, std::move(name), at, scale, 300).addChild("actor");
-    Animator& animator = addPuppet(actor, "cast/" + std::string(puppet)).ignoreOtherEvents();
-    actor.add<Skins>(animator).TriarSkinAlMenu(skin);
-    animator.play("idle");
-    return animator;
+Object& addStandingPlace(Object& parent, std::string name, Vec2 at, float scale) {
+    Object& place = addBox(parent, std::move(name), {at});
+    place.setLocalScale({scale, std::abs(scale), 1});
+    addImage(place, "shadow", "ui/kit/shadow", {{0, 0}, {300, 68}});
+    return place;
 }
 
 void dressAsPlayer(Animator& actor) {

@@ -1,25 +1,18 @@
 #pragma once
 
+#include "scenes/kit/Showpieces.h"
 #include "scenes/race/Screens.h"
 
 // What several of the race's screens are made of.
 namespace trunvale {
 
-class Sprite;
+constexpr Colour backdropColour = Colour::hex(0x8A5CDC);
 
 /// A screen that begins switched off, and whose clips "race/NAME" can play sounds by the event "Sound".
 Animator& addScreen(const RaceInterface& ui, std::string name, std::string_view animation);
-/// Hides the shop and keeps touches from the race's buttons.
-void addBackdrop(Object& screen);
-void addRays(Object& parent, Vec2 at, float size, Colour colour);
 Object& addConfetti(Object& parent);
-
-/// A picture at its own size, with its pivot at that place.
-Sprite& addSprite(Object& parent, std::string name, std::string_view picture, Vec2 at = Vec2{0}, float scale = 1);
 /// Makes it spring up whenever it is switched on.
 Object& popsIn(Object& object);
-/// Plays one of the clips of "ui/motions" on something that is shown only once.
-Animator& addMotion(Object& object, std::string_view clip, float seconds = 0);
 
 /// These show a text of "run", by its key there.
 Label& addPhrase(const RaceInterface& ui, Object& parent, std::string name, std::string_view key,
@@ -32,9 +25,8 @@ void addRetryButton(const RaceInterface& ui, Object& parent, const std::string& 
 
 /// The chapter's product.
 Image& addProduct(const RaceInterface& ui, Object& parent, std::string name, const Spot& spot);
-/// These stand on their place, with a shadow.
-OnionController& addOnion(Object& parent, std::string name, Vec2 at, float scale);
-Animator& addActor(Object& parent, std::string name, std::string_view puppet, Vec2 at, float scale, int skin = 0);
+/// A shadow for an actor to stand on. At a negative scale he faces left.
+Object& addStandingPlace(Object& parent, std::string name, Vec2 at, float scale);
 /// Gives an actor of the player's puppet the skin that the player wears in this race.
 void dressAsPlayer(Animator& actor);
 

@@ -13,8 +13,8 @@ Object& addPopup(const RaceInterface& ui, std::string name, Vec2 wonAt) {
     cover.setActive(false);
     Object& popup =
         addScreen(ui, std::move(name), "unlocked").on("Covered", [&cover] { cover.setActive(true); }).object();
-    addBackdrop(popup);
-    addRays(popup, wonAt, 1400, palette::yellow);
+    addBackdrop(popup, "backdrop", backdropColour);
+    addShine(popup, "light", wonAt, 1400, palette::yellow.withAlpha(0.45F));
     addConfetti(popup);
     return popup;
 }
@@ -38,9 +38,9 @@ void addChoice(const RaceInterface& ui, Object& choices, const std::string& labe
 
 void addModel(Object& podium, const std::string& puppet, int skin) {
     const std::string name = "unlocked_" + puppet + (skin ? std::to_string(skin) : "");
-    Animator& model = addActor(podium, name, puppet, {0, 0}, skin ? 0.9F : 0.84F, skin);
-    model.play(skin ? "happy" : "talk");
-    podium.child(name).setActive(false);
+    Object& place = addStandingPlace(podium, name, {0, 0}, skin ? 0.9F : 0.84F);
+    addActor(place, puppet, skin ? "happy" : "talk", {0, 0}, 1, skin);
+    place.setActive(false);
 }
 
 void addSkinPopup(const RaceInterface& ui) {

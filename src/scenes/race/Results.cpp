@@ -51,8 +51,9 @@ void addVerdict(const RaceInterface& ui, Animator& clips) {
     ResultsScreen& results = ui.manager.results;
     Object& verdict = addBox(clips.object(), "verdict", {{-20, 0}});
     addImage(verdict, "shelf", "menu/backdrop/shelf", {{0, -472}, {760, 84}});
-    Animator& shopper = addActor(verdict, "shopper", "protagonista", {-190, -452}, 0.84F);
-    OnionController& onion = addOnion(verdict, "onion", {160, -452}, 0.56F);
+    Animator& shopper =
+        addActor(addStandingPlace(verdict, "shopper", {-190, -452}, 0.84F), "protagonista", "idle", {0, 0}, 1);
+    OnionController& onion = addOnion(verdict, {160, -452}, 0.56F);
     clips.on("React", [&shopper, &onion](int mood) {
         dressAsPlayer(shopper);
         shopper.play(reactions.at(mood).shopper);
@@ -83,8 +84,8 @@ void addResults(const RaceInterface& ui) {
     Animator& clips = addScreen(ui, "finalPartidaScene", "results");
     Object& screen = clips.object();
     ui.manager.results.finalPartidaScene = clips;
-    addBackdrop(screen);
-    addRays(screen, {-20, -160}, 1700, palette::yellow);
+    addBackdrop(screen, "backdrop", backdropColour);
+    addShine(screen, "light", {-20, -160}, 1700, palette::yellow.withAlpha(0.45F));
     addConfetti(screen).setActive(false);
 
     addReceipt(ui, screen);

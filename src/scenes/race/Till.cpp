@@ -12,7 +12,7 @@ void addMachine(Till& till, Object& parent) {
     till.multiplicador_x = addImage(machine, "multiplicador_x", "ui/hud/multiplier_2x", {{78, 141}, {160, 130}});
 
     Object& won = addBox(machine, "wonCoin", {{0, -290}});
-    addRays(won, {0, 0}, 460, palette::white);
+    addShine(won, "light", {0, 0}, 460, palette::white.withAlpha(0.45F));
     till.coinCalaix = addImage(won, "coinCalaix", "ui/kit/coin", {{0, 0}, Vec2{150}});
 }
 

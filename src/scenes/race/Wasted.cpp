@@ -23,15 +23,14 @@ void addWastedScreen(const RaceInterface& ui) {
     Animator& clips = addScreen(ui, "pantallaWasted", "wasted");
     Object& screen = clips.object();
     ui.manager.pantallaWasted = screen;
-    addVeil(screen, "veil", Colour::hex(0x2A0A22, 0.97F));
-    addRays(screen, {0, 20}, 1800, palette::tomato);
+    addVeil(screen, "veil", Colour::hex(0x2A0A22));
+    addShine(screen, "light", {0, 20}, 1800, palette::tomato.withAlpha(0.45F));
 
     Object& scene = addBox(screen, "arrest", {{0, -225}});
-    Animator& shopper = addActor(scene, "shopper", "protagonista", {-292, 14}, 1);
-    shopper.play("sad");
+    Animator& shopper = addActor(addStandingPlace(scene, "shopper", {-292, 14}, 1), "protagonista", "sad", {0, 0}, 1);
     clips.on("Arrest", [&shopper] { dressAsPlayer(shopper); });
     addCage(scene, {-240, 235});
-    addActor(scene, "guard", "security", {290, -10}, -1.15F).play("talk");
+    addActor(addStandingPlace(scene, "guard", {290, -10}, -1.15F), "security", "talk", {0, 0}, 1);
 
     Object& title = addImage(screen, "title", "ui/kit/ribbon", {{0, 405}, {1000, 190}}).object();
     title.setLocalRotation({0, 0, 2});
