@@ -106,11 +106,11 @@ void allocationsInAFrame(benchmark::State& state) {
     double quiet = 0, allocating = 0;
     for ([[maybe_unused]] const auto frame : state) {
         race.steer();
-        const Ref<Object> newest = world.instances().back();
+        const long creations = world.creations();
         const long before = allocations;
         race.runFrame();
         composer.paint(world);
-        if (world.instances().back() != newest.get()) continue;
+        if (world.creations() != creations) continue;
         ++quiet;
         allocating += allocations > before;
     }

@@ -13,6 +13,7 @@ Animator::Animator(const Animation& animation, std::vector<Object*> parts)
     : animation_(animation),
       targets_(std::move(parts)),
       values_(animation.parameters.size()),
+      valuesSeen_(values_),
       layers_(std::max<std::size_t>(1, animation.layers.size())),
       handlers_(animation.events.size()) {
     rewind();

@@ -13,17 +13,14 @@ public:
     Referable(const Referable&) = delete;
     Referable& operator=(const Referable&) = delete;
 
-    std::weak_ptr<void> life() const {
-        if (!life_) life_ = std::make_shared<char>();
-        return life_;
-    }
+    std::weak_ptr<void> life() const { return life_; }
 
 protected:
     Referable() = default;
     ~Referable() = default;
 
 private:
-    mutable std::shared_ptr<void> life_;
+    std::shared_ptr<void> life_ = std::make_shared<char>();
 };
 
 /// A handle to a scene object or component that knows when its target is gone. Using an empty one is an Error.

@@ -33,6 +33,13 @@ std::optional<float> distanceTo(const Box& box, const Ray& ray) {
 
 }  // namespace
 
+Physics::Physics(World& world) : world_(world) {
+    // Room for a crowd, so that one on the move allocates nothing.
+    for (auto& cell : cells_) cell.reserve(64);
+    contacts_.reserve(256);
+    before_.reserve(256);
+}
+
 std::optional<Vec3> Physics::castRay(const Ray& ray, unsigned layerMask) const {
     std::optional<float> nearest;
     world_.forEach<RayTarget>([&](const RayTarget& target) {

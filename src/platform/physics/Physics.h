@@ -21,7 +21,7 @@ class World;
 /// Only volumes that moved look for contacts, among those that share a strip of x with them, so still ones are free.
 class Physics {
 public:
-    explicit Physics(World& world) : world_(world) {}
+    explicit Physics(World& world);
 
     /// The nearest point at which the ray meets a RayTarget of one of the layers.
     std::optional<Vec3> castRay(const Ray& ray, unsigned layerMask) const;

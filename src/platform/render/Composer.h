@@ -12,6 +12,8 @@ class Camera;
 /// Paints a world: what its camera sees, layer by layer, and then its interface. It changes nothing that the rules see.
 class Composer {
 public:
+    Composer() { seen_.reserve(512); }
+
     const Painter& paint(World& world);
 
 private:

@@ -12,6 +12,12 @@ bool isWithin(const Object& object, const Object& branch) {
     return &object == &branch || (object.parent() && isWithin(*object.parent(), branch));
 }
 
+std::size_t graphicsIn(const Object& object) {
+    std::size_t count = object.graphic() ? 1 : 0;
+    for (const auto& child : object.children()) count += graphicsIn(*child);
+    return count;
+}
+
 }  // namespace
 
 Affine seenFrame(const Object& object, Vec2 parentSize) {
@@ -54,7 +60,7 @@ void Figure::onCreate() {
     for (const Object* above = object().parent(); above && standsAlone_; above = above->parent()) {
         standsAlone_ = !above->tryGet<Canvas>() && !above->figure();
     }
-    items_.reserve(object().animator() ? object().animator()->animation().parts.size() : 0);
+    items_.reserve(graphicsIn(object()));
 }
 
 void Figure::gather() {

@@ -21,6 +21,11 @@ bool offScreen(const std::array<glm::vec4, 4>& corners) {
 
 }  // namespace
 
+Painter::Painter() {
+    vertices_.reserve(std::size_t{4} * 4096);
+    batches_.reserve(64);
+}
+
 void Painter::clear() {
     vertices_.clear();
     batches_.clear();

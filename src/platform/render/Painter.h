@@ -63,6 +63,8 @@ public:
         std::bitset<texturesPerBatch> closeUp;
     };
 
+    Painter();
+
     void clear();
     /// Holds for what is painted next.
     State state;

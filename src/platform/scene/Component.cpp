@@ -18,6 +18,7 @@ void Component::startSequence(Sequence sequence) {
 void Component::refresh() {
     if (!created_ && object_->isActiveInHierarchy()) {
         created_ = true;
+        ++world_->creations_;
         onCreate();
     }
     const bool live = enabled_ && object_->isActiveInHierarchy();

@@ -19,7 +19,9 @@ auto positionAmong(std::vector<std::unique_ptr<Object>>& siblings, const Object&
 
 }  // namespace
 
-Object::Object(World& world, std::string name) : world_(world), name_(std::move(name)) {}
+Object::Object(World& world, std::string name) : world_(world), name_(std::move(name)) {
+    ++world_.creations_;
+}
 
 Object::~Object() = default;
 

@@ -9,6 +9,7 @@ constexpr double tolerance = 1e-5;
 }  // namespace
 
 void Scheduler::start(Sequence sequence, const Object& owner) {
+    ++started_;
     entries_.push_back({std::move(sequence), &owner});
     run(entries_.back());
 }

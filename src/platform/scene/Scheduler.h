@@ -18,6 +18,7 @@ public:
     void advance(float seconds) { now_ += seconds; }
     void resumeDue(Wait::Until kind);
     void sweep();
+    long sequencesStarted() const { return started_; }
 
 private:
     struct Entry {
@@ -30,6 +31,7 @@ private:
 
     std::list<Entry> entries_;
     double now_ = 0;
+    long started_ = 0;
 };
 
 }  // namespace trunvale

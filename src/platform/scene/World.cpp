@@ -30,6 +30,8 @@ World::World(Services services)
     root_.activeInHierarchy_ = true;
     kept_ = &root_.addChild("kept");
     scene_ = &root_.addChild("scene");
+    removed_.reserve(64);
+    doomed_.reserve(64);
 }
 
 World::~World() = default;

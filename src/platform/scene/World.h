@@ -86,6 +86,8 @@ public:
     Object& findByTag(std::string_view tag) const;
     /// The existing objects that were made from templates, oldest first.
     const std::vector<Object*>& instances() const { return instances_; }
+    /// Grows with every object, component and sequence that comes into being. Nothing else should allocate.
+    long creations() const { return creations_ + scheduler_.sequencesStarted(); }
 
     void log(std::string_view line) const { services_.log(Severity::Debug, line); }
     void logError(std::string_view line) const { services_.log(Severity::Error, line); }
@@ -117,6 +119,7 @@ private:
     void show(const Scene& scene);
 
     Services services_;
+    long creations_ = 0;
     Random random_;
     Registry registry_;
     Scenes scenes_;

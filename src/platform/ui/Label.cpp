@@ -109,6 +109,10 @@ void Label::paint(Painter& painter, const Plane& plane, Vec2 size, const Colour&
     pass(0, 0.5F, nullptr);
 }
 
+void Label::onCreate() {
+    font();
+}
+
 const Font& Label::font() const {
     if (!font_) font_ = &world().assets().get<Font>(style_.font);
     return *font_;

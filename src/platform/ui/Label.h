@@ -49,6 +49,8 @@ public:
     /// The em at which it is shown there.
     float sizeIn(Vec2 size) const;
 
+    /// Reads its font then, and not in the middle of a frame.
+    void onCreate() override;
     void paint(Painter& painter, const Plane& plane, Vec2 size, const Colour& tint) const override;
 
     /// Only so many are drawn, each where it stands in the whole text.
