@@ -73,7 +73,8 @@ void LaneRunner::moveTo(const Vec3& place) {
 }
 
 void LaneRunner::chase(const Vec3& target, float speed, float dt) const {
-    myRigidbody->moveTo(position() + direction(target - position()) * speed * dt);
+    const Vec3 vectorDireccioPerseguint = direction(target - position());
+    myRigidbody->moveTo(position() + vectorDireccioPerseguint * speed * dt);
 }
 
 bool LaneRunner::mustTurnAt(const Object& other) const {

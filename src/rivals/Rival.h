@@ -11,11 +11,6 @@
 
 namespace trunvale {
 
-/// Nobody attacks a player who is summoning the flatmate or on the final stretch.
-inline bool isImmune(const ProtagonistaController& player) {
-    return player.DemanarSiEstaInvocant() || player.DemanarSiEsInvencible();
-}
-
 /// What a runner and a figure in the aisle have in common: their own parts, and their way to the rest of the race.
 class Rival {
 public:
@@ -35,9 +30,8 @@ public:
 
     Vec3 position() const { return owner_.object().localPosition(); }
     Vec3 playerPosition() const { return myPlayer->object().localPosition(); }
-    bool playerIsImmune() const { return isImmune(*myPlayer); }
-    /// Against some attacks, hiding in the cart is enough.
-    bool playerIsExposed() const { return !playerIsImmune() && !myPlayer->DemanarSiEstaAmagat(); }
+    bool playerIsImmune() const { return myPlayer->isImmune(); }
+    bool playerIsExposed() const { return myPlayer->isExposed(); }
 
     void play(int numAudio) const { myAudioManager->FerSonarAudio(numAudio); }
     void face(float direccio) const { facing->setLocalScale({direccio, 1, 1}); }

@@ -31,12 +31,13 @@ void CameraController::ZoomCamera() {
 
 void CameraController::follow(float dt) {
     const Vec3 now = object().position();
-    Vec3 next{myPlayer->object().drawnPosition().x + offsetRespecteAlPersonatge, now.y, posicioTargetCameraEnZ};
+    float posicioActualCameraEnX = myPlayer->object().drawnPosition().x + offsetRespecteAlPersonatge;
+    float posicioActualCameraEnZ = posicioTargetCameraEnZ;
     if (estaCanviantDeLinea) {
-        next.x = approach(now.x, next.x, smoothingCameraX * dt);
-        next.z = approach(now.z, next.z, smoothingCameraZ * dt);
+        posicioActualCameraEnX = approach(now.x, posicioActualCameraEnX, smoothingCameraX * dt);
+        posicioActualCameraEnZ = approach(now.z, posicioActualCameraEnZ, smoothingCameraZ * dt);
     }
-    object().setPosition(next);
+    object().setPosition({posicioActualCameraEnX, now.y, posicioActualCameraEnZ});
 }
 
 void CameraController::zoom(float dt) {

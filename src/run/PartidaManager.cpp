@@ -69,7 +69,6 @@ void PartidaManager::ActualitzarIdiomaFrases() const {
 }
 
 void PartidaManager::ComencarMoureEnemics() {
-    if (!isRacing()) return;
     comptaEnrereMumBool = true;
     multiplicadorVelocitatEnemics = 1;
 }

@@ -90,7 +90,7 @@ public:
     // The end.
     void HemArribatALaMeta();
     void ObrirPantallaWasted();
-    /// 1 uses only what was unlocked, 2 uses it beside the rest, and any other number changes nothing.
+    /// An `UnlockPopups::Choice`. Any other number keeps the old.
     void ApretarBotoUseThisSkin(int numeroBoto);
 
     // The prize.

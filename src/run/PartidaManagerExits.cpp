@@ -44,9 +44,9 @@ void PartidaManager::ApretarBotoGoToMainMenu() {
 void PartidaManager::beginLeaving() {
     leaving = true;
     rankingCreat = false;
-    multiplicadorVelocitatEnemics = 0;
     myPlayer->stopForGood();
     setPace(1);
+    world().time.stepsHeld = true;
     ActualitzarMonedesQueTens();
 }
 

@@ -12,7 +12,6 @@
 namespace trunvale {
 namespace {
 
-constexpr int useOnlyIt = 1, useItToo = 2;
 constexpr float secondsUntilPrize = 9;
 
 void showPopup(const UnlockPopups& popups, const ProgressUnlock& unlock) {
@@ -30,14 +29,17 @@ void showPopup(const UnlockPopups& popups, const ProgressUnlock& unlock) {
 
 void applyChoice(DadesGuardadesManager& store, const ProgressUnlock& unlock, int choice) {
     if (!unlock.who) {
-        if (choice == useOnlyIt) store.stageTriat = unlock.number;
+        if (choice == UnlockPopups::useTheNew) store.stageTriat = unlock.number;
         return;
     }
-    if (choice != useOnlyIt && choice != useItToo) return;
     std::vector<bool>& active = store.skinsActivades[*unlock.who];
-    if (choice == useOnlyIt) std::fill_n(active.begin(), unlock.number, false);
-    if (choice == useItToo && unlock.number == 1) active[0] = true;
-    active[unlock.number] = true;
+    if (choice == UnlockPopups::useTheNew) {
+        std::fill_n(active.begin(), unlock.number, false);
+        active[unlock.number] = true;
+    } else if (choice == UnlockPopups::useBoth) {
+        if (unlock.number == 1) active[0] = true;
+        active[unlock.number] = true;
+    }
 }
 
 }  // namespace
@@ -51,7 +53,7 @@ void PartidaManager::ComprovarSiEsDesbloquejaSkin() {
         owned[unlock.number] = true;
         store.SaveDades();
         cas_pantallaUnlocked = &unlock;
-        showPopup(popups, unlock);
+        if (!leaving) showPopup(popups, unlock);
         return;
     }
     startSequence(CorrutinaMenusFinalPartida());
@@ -68,12 +70,14 @@ void PartidaManager::ApretarBotoUseThisSkin(int numeroBoto) {
 }
 
 Sequence PartidaManager::CorrutinaMenusFinalPartida() {
+    if (leaving) co_return;
     const int place = posicioProtaAlRanking;
     results.finalPartidaScene->object().setActive(true);
     ActualitzarTextosFinalPartida(place);
     world().log(fmt::format("posicioFinal{}", place));
     results.finalPartidaScene->setInteger("victoriaInt", place <= 4 ? 2 : place <= 9 ? 1 : 0);
     co_await seconds(secondsUntilPrize);
+    if (leaving) co_return;
 
     PremiRandom();
     till.caixaRegistradora->object().setActive(true);

@@ -46,6 +46,7 @@ Sequence ProtagonistaController::CorrutinaComptaEnreraInici() {
     myPartidaManager->MostrarEmoticono(Emote::GoGetThem, true);
     myAudioManager->FerSonarAudio(sound::protagonistaCritPrincipi);
     co_await seconds(1);
+    if (stoppedForGood) co_return;
     myPartidaManager->JaPodemCrearRanking();
     myAnimator->setBool("corrent", true);
     giveControl();
@@ -126,14 +127,18 @@ void ProtagonistaController::showSpeed(float dt) {
     tempsQueFaltaActualitzacioSpeedText -= dt;
     if (tempsQueFaltaActualitzacioSpeedText > 0) return;
     tempsQueFaltaActualitzacioSpeedText = tempsEntreActualitzacionsSpeedText;
-    instruments.speedText->setText(fmt::format("{:.2f}{}", velocitatEndavantActual + velocitatSprintFinal, mphString));
+    const float speed = velocitatEndavantActual + velocitatSprintFinal;
+    // Recovering from a bump, the speed passes a hair below zero, which is not to read "-0.00".
+    instruments.speedText->setText(fmt::format("{:.2f}{}", std::abs(speed) < 0.005F ? 0 : speed, mphString));
 }
 
 void ProtagonistaController::showSprintDial() const {
     constexpr float green = 0.25F;
     const float emptiness = 1 - velocitatSprintFinal / velocitatMaximaSprintFinal;
-    instruments.botoKeepPressing_rotacioBarra->setLocalRotation({0, 0, emptyDialDegrees * emptiness});
-    instruments.botoKeepPressing_barraColor->colour = Colour::hsv(green * emptiness, 1, 0.8F);
+    const float rotacioBarraTaronja = emptyDialDegrees * emptiness;
+    const float botoKeepPressing_hue = green * emptiness;
+    instruments.botoKeepPressing_rotacioBarra->setLocalRotation({0, 0, rotacioBarraTaronja});
+    instruments.botoKeepPressing_barraColor->colour = Colour::hsv(botoKeepPressing_hue, 1, 0.8F);
 }
 
 }  // namespace trunvale

@@ -49,6 +49,8 @@ public:
     /// How far the body reaches from its position: towards +z, towards -z and ahead.
     static constexpr float distSobre = 0.642F, distSota = 0.096F, distDavant = 0.623F;
     static constexpr float velocitatEndavantNormal = 10, velocitatTurbo = 14, velocitatMaximaSprintFinal = 8;
+    /// What the evolved thief gives for the number of his skin.
+    static constexpr int evolvedThief = -1;
 
     // The buttons.
     void ApretarBotoTurbo();
@@ -73,7 +75,6 @@ public:
     void HasEstatPicat(float direccioCop);
     void DonarAlertaThief() { haRebutUnaAltraAlerta = true; }
     void RetirarAlertaThief() { haRebutUnaAltraAlerta = false; }
-    /// The evolved thief passes -1.
     void CarregarThief(int numSkinThief);
     void CarregarOfficeman();
     void DescarregarOfficeman();
@@ -99,6 +100,10 @@ public:
     bool DemanarSiTeThiefCarregat() const { return estasCarregantThief; }
     bool DemanarSiJaHaRebutUnaAltraAlerta() const { return haRebutUnaAltraAlerta; }
     bool DemanarSiTeOfficemanCarregat() const { return estasCarregantOfficeman; }
+    /// Nobody attacks it while it is summoning the flatmate or on the final stretch.
+    bool isImmune() const { return estaInvocant || invencible; }
+    /// Against some attacks, hiding in the cart is enough.
+    bool isExposed() const { return !isImmune() && !estasAmagat; }
 
     /// Nothing moves it or gives it control again.
     void stopForGood();
@@ -133,7 +138,6 @@ private:
     Sequence EsperarRecolocacioCamera();
 
     // Contacts and hits.
-    bool isProtected() const { return estasAmagat || estaInvocant || invencible; }
     void meetObstacle(const Object& obstacle);
     void callSecurity(Object& trigger);
     void SegueixesSobreFregat();
@@ -141,7 +145,9 @@ private:
     void ComprovarLimitSuperior(float limit) { limitSuperior = std::min(limitSuperior, limit); }
     void stun(std::string_view trigger);
     Sequence CorrutinaTempsRecuperacioStun();
-    void TensDesinfectantAlsUlls(Object& overlay, float duration);
+    void TensDesinfectantAlsUlls();
+    void TensDesinfectantAlienAlsUlls();
+    void blurEyes(Object& overlay, float duration);
     void clearEyes(float dt);
     void countShakes();
     void dropThief();

@@ -9,8 +9,6 @@
 namespace trunvale {
 namespace {
 
-constexpr float tempsDuracioVistaBorrosa = 2, tempsDuracioVistaBorrosaAlien = 3;
-
 /// A nose that is no deeper than this into a prop has hit its front; one that is deeper is passing its side.
 constexpr float frontDepthRight = 0.5F, frontDepthLeft = 0.7F;
 /// A body that overlaps a prop's side by less than this is still kept out of it.
@@ -35,13 +33,13 @@ void ProtagonistaController::onEnter(Object& other) {
     } else if (tag == tags::meta) {
         if (myPartidaManager->isRacing()) finish();
     } else if (tag == tags::desinfectant) {
-        TensDesinfectantAlsUlls(*instruments.frightened_vistaBorrosa, tempsDuracioVistaBorrosa);
+        TensDesinfectantAlsUlls();
     } else if (tag == tags::desinfectantAlien) {
-        TensDesinfectantAlsUlls(*instruments.alien_vistaBorrosa, tempsDuracioVistaBorrosaAlien);
+        TensDesinfectantAlienAlsUlls();
     } else if (tag == tags::aparicioSecurity) {
         callSecurity(other);
     } else if (tag == tags::security) {
-        if (!isProtected()) HasEstatStunnejat();
+        if (isExposed()) HasEstatStunnejat();
     } else if (tag == tags::employeeWoman) {
         HaXocatPerDavant();
     } else if (tag == tags::faltaPoc) {

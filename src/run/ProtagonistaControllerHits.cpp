@@ -10,10 +10,10 @@ namespace trunvale {
 namespace {
 
 constexpr float stunDuration = 0.8F;
+constexpr float tempsDuracioVistaBorrosa = 2, tempsDuracioVistaBorrosaAlien = 3;
 constexpr float sideKnockSpeed = 10;
 constexpr float smoothingWithOfficeman = 1;
 
-constexpr int evolvedThief = -1;
 constexpr int shakesForThief = 8, shakesForEvolvedThief = 25;
 /// A step's move across the aisle must be longer than this to count as a shake.
 constexpr float smallestShake = 0.1F;
@@ -57,8 +57,16 @@ Sequence ProtagonistaController::CorrutinaTempsRecuperacioStun() {
     myAnimator->setTrigger("finalEstrellesTrigger");
 }
 
-void ProtagonistaController::TensDesinfectantAlsUlls(Object& overlay, float duration) {
-    if (tensDesinfectantAlsUlls || isProtected()) return;
+void ProtagonistaController::TensDesinfectantAlsUlls() {
+    blurEyes(*instruments.frightened_vistaBorrosa, tempsDuracioVistaBorrosa);
+}
+
+void ProtagonistaController::TensDesinfectantAlienAlsUlls() {
+    blurEyes(*instruments.alien_vistaBorrosa, tempsDuracioVistaBorrosaAlien);
+}
+
+void ProtagonistaController::blurEyes(Object& overlay, float duration) {
+    if (tensDesinfectantAlsUlls || !isExposed()) return;
     tensDesinfectantAlsUlls = true;
     tempsRestantVistaBorrosa = duration;
     overlay.setActive(true);

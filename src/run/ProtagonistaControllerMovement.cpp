@@ -93,7 +93,7 @@ void ProtagonistaController::accelerate(float dt) {
 
 void ProtagonistaController::applySetbacks() {
     float& speed = velocitatEndavantActual;
-    const bool unstoppable = estaInvocant || invencible || estaFentTurboFregat;
+    const bool unstoppable = isImmune() || estaFentTurboFregat;
     if (std::exchange(vasLentPerFruites, false) && !unstoppable) speed = std::min(speed, velocitatLentPerFruites);
     if (std::exchange(vasLentPerMonedes, false) && !unstoppable) speed = std::min(speed, velocitatLentPerMonedes);
 

@@ -38,11 +38,11 @@ void ProtagonistaController::summonFlatmate() {
 void ProtagonistaController::AcabarInvocacio() {
     myAnimator->setBool("estaInvocantBool", false);
     estaInvocant = false;
+    world().log("False");
     // The final stretch has its own button, and keeps the turbo on.
     if (invencible || stoppedForGood) return;
     myPartidaManager->ActivarDosBotons();
     DeixarAnarTurbo();
-    world().log("False");
 }
 
 }  // namespace trunvale

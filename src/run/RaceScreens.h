@@ -97,6 +97,9 @@ struct Till {
 };
 
 struct UnlockPopups {
+    /// What their buttons choose.
+    enum Choice : int { keepTheOld, useTheNew, useBoth };
+
     /// The skin popup holds the figures "unlocked_evil" (the first skin), "unlocked_evil1" and so on, switched off.
     Ref<Object> pantallaUnlocked, pantallaStageUnlocked;
     Ref<Image> unlocked_stage;

@@ -9,13 +9,22 @@ namespace trunvale {
 void SabatillaController::onStart() {
     myPlayer = world().find<ProtagonistaController>();
     myRigidbody = object().get<Body>();
-    sabatilla_direccio->setLocalScale({myPlayer->DemanarDireccioProtagonista(), 1, 1});
-    object().removeAfter(0.5F);
+    CanviarDireccioSabatilla();
+    startSequence(TempsVidaCorrutina());
 }
 
 void SabatillaController::onStep(float dt) {
     const float speed = velocitatSabatilla * myPlayer->DemanarDireccioProtagonista();
     myRigidbody->moveTo(myRigidbody->position() + Vec3{speed * dt, 0, 0});
+}
+
+void SabatillaController::CanviarDireccioSabatilla() const {
+    sabatilla_direccio->setLocalScale({myPlayer->DemanarDireccioProtagonista(), 1, 1});
+}
+
+Sequence SabatillaController::TempsVidaCorrutina() {
+    co_await seconds(0.5F);
+    object().remove();
 }
 
 }  // namespace trunvale

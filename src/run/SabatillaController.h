@@ -17,6 +17,9 @@ public:
     void onStep(float dt) override;
 
 private:
+    void CanviarDireccioSabatilla() const;
+    Sequence TempsVidaCorrutina();
+
     Ref<ProtagonistaController> myPlayer;
     Ref<Body> myRigidbody;
 };

@@ -21,7 +21,8 @@ void SindriaController::onStep(float dt) {
         return;
     }
     const Vec3 from = myRigidbody->position();
-    myRigidbody->moveTo(from + direction(personatgeQueAtaquem->position() - from) * velocitatSindria * dt);
+    const Vec3 vectorDireccioNormalitzat = direction(personatgeQueAtaquem->position() - from);
+    myRigidbody->moveTo(from + vectorDireccioNormalitzat * velocitatSindria * dt);
 }
 
 void SindriaController::Explosio() {

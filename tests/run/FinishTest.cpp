@@ -237,5 +237,31 @@ TEST_F(Finish, StandsStillOnTheWayBackToTheMenu) {
     EXPECT_TRUE(waitUntil([&] { return scene() == menuScene; }, 4));
 }
 
+TEST_F(Finish, LeavingDuringTheCountdownStopsTheStampedeAndStartsNoRanking) {
+    race(5, 3);
+    wait(3);
+    tap("ApretarBotoPause");
+    wait(0.5F);
+    tap("ApretarBotoGoToMainMenu");
+    const Object& runner = *made("teenPrefab_intro").at(0);
+    const Vec3 left = runner.position();
+    wait(0.5F);
+    EXPECT_EQ(runner.position(), left);
+    wait(1);
+    EXPECT_EQ(manager().racerCount(), 0);
+}
+
+TEST_F(Finish, OpensNoScreenBehindTheLoadingScreenButStillGivesItsUnlock) {
+    startEmpty(1, 2);
+    finishIn(1);
+    wait(1.5F);
+    tap("ApretarBotoPause");
+    wait(0.5F);
+    tap("ApretarBotoGoToMainMenu");
+    wait(1.5F);
+    EXPECT_FALSE(manager().popups.pantallaUnlocked->isActive());
+    EXPECT_TRUE(saved().skinsDesbloquejades[Character::protagonista][1]);
+}
+
 }  // namespace
 }  // namespace trunvale

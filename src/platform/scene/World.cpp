@@ -97,7 +97,7 @@ Object& World::build(const Template& from, Object& parent) {
 void World::runSteps() {
     unstepped_ += time.frame;
     // A step can stop the clock, and then the frame's other steps do not happen.
-    while (time.scale > 0 && unstepped_ >= time.step) {
+    while (time.scale > 0 && !time.stepsHeld && unstepped_ >= time.step) {
         const float dt = time.step;
         unstepped_ -= dt;
         registry_.startNew();

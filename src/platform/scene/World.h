@@ -20,9 +20,11 @@ class Physics;
 struct Time {
     static constexpr float normalStep = 0.02F;
 
-    /// Every scene begins with these two at their defaults.
+    /// Every scene begins with these three at their defaults.
     float scale = 1;
     float step = normalStep;
+    /// No physics step runs, so nothing moves or touches, while frames, clips and waits go on.
+    bool stepsHeld = false;
     /// The length of this frame, scaled and not.
     float frame = 0;
     float realFrame = 0;

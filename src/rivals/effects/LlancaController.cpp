@@ -1,7 +1,7 @@
 #include "rivals/effects/LlancaController.h"
 
 #include "platform/scene/World.h"
-#include "rivals/Rival.h"
+#include "run/Tags.h"
 
 namespace trunvale {
 
@@ -18,7 +18,7 @@ void LlancaController::onStep(float /*dt*/) {
 }
 
 void LlancaController::onEnter(Object& other) {
-    if (other.tag() == tags::player && !isImmune(*myPlayer)) myPlayer->HasEstatStunnejat();
+    if (other.tag() == tags::player && !myPlayer->isImmune()) myPlayer->HasEstatStunnejat();
 }
 
 }  // namespace trunvale

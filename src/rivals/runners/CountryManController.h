@@ -7,7 +7,7 @@ namespace trunvale {
 /// Drops rotten fruit for as long as the player is coming up behind him.
 class CountryManController : public Component {
 public:
-    enum class estatCountryManEnum { NORMAL, TIRANTFRUITA };
+    enum class estatCountryManEnum { NORMAL, TIRANTFRUITA, MORT };
 
     LaneRunner runner{*this};
     Template fruitesPrefab;

@@ -73,7 +73,7 @@ void EvilOldLadyController::meetPlayer() {
         myEstat = estatOldLadyEnum::MORTA;
         if (!runner.evolved) leaveSquashedFigure();
         runner.leavePuff(Puff::OldLady, runner.direccio);
-        runner.switchOff();
+        MortPersonatge();
     }
 }
 

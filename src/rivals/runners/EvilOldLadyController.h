@@ -25,6 +25,8 @@ public:
     void ComencarAtacGiratori();
     void InstantiarFumDerrapesEvolved();
 
+    void MortPersonatge() const { runner.switchOff(); }
+
     void onStart() override;
     void onStep(float dt) override;
     void onEnter(Object& other) override;

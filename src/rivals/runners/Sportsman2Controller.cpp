@@ -11,7 +11,7 @@ void Sportsman2Controller::onStep(float dt) {
     runner.returnToOwnLine();
     runner.stepLaneChange(dt);
     if (myEstat == estatSportsmanEnum::NORMAL || myEstat == estatSportsmanEnum::JAHAPICAT) {
-        runner.moveTo(runner.nextPosition(velocitatSportsman, dt));
+        runner.moveTo(runner.nextPosition(velocitatSportsman + velocitatAvancar, dt));
     }
     runner.writeProgressKey();
 }

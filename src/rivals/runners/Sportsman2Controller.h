@@ -11,6 +11,8 @@ public:
     enum class estatSportsmanEnum { NORMAL, PICANT, JAHAPICAT, MORT };
 
     LaneRunner runner{*this};
+    /// On top of his usual speed.
+    float velocitatAvancar = 0;
 
     estatSportsmanEnum state() const { return myEstat; }
 

@@ -4,6 +4,7 @@ namespace trunvale {
 
 void TeenagerController::onStart() {
     runner.restsWhenFar = false;
+    runner.line.returnSpeed = velocitatEsquivarObstacleTeenOGoddess;
     runner.start();
 }
 

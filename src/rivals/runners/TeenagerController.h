@@ -11,6 +11,8 @@ public:
     enum class estatTeenagerEnum { NORMAL, ENFADADA, PERSEGUINT };
 
     LaneRunner runner{*this};
+    /// How fast she crosses from one of her two lines to the other.
+    float velocitatEsquivarObstacleTeenOGoddess = 15;
 
     estatTeenagerEnum state() const { return myEstat; }
 

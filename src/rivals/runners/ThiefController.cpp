@@ -52,7 +52,8 @@ Sequence ThiefController::CorrutinaEntreAlertaIEnganxat() {
     co_await seconds(0.9F);
     myEstat = estatThiefEnum::ENGANXAT;
     thief_cos->setActive(false);
-    runner.myPlayer->CarregarThief(runner.evolved ? -1 : myThiefSkins->DemanarQuinaSkinThief());
+    runner.myPlayer->CarregarThief(runner.evolved ? ProtagonistaController::evolvedThief
+                                                  : myThiefSkins->DemanarQuinaSkinThief());
     runner.leavePuff(Puff::Skid, runner.direccio);
     Object& streak = world().create(blurMovimentRapidPrefab, runner.position());
     streak.get<blurMovimentRapidController>().DonarPosicioThief(runner.position());

@@ -2,6 +2,7 @@
 
 #include "platform/files/Assets.h"
 #include "platform/ui/Canvas.h"
+#include "run/Tags.h"
 
 namespace trunvale {
 namespace {
@@ -20,7 +21,7 @@ Button& addKitButton(Object& parent, std::string name, const std::string& pictur
 
 Object& addCanvas(Object& scene) {
     Object& canvas = scene.addChild("Canvas");
-    canvas.setTag("Canvas");
+    canvas.setTag(tags::canvas);
     canvas.add<Canvas>();
     return canvas;
 }

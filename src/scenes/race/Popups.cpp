@@ -4,7 +4,7 @@
 namespace trunvale {
 namespace {
 
-constexpr int keepTheOld = 0, useTheNew = 1, useBoth = 2;
+using Choice = UnlockPopups::Choice;
 
 /// The backdrop, with light on what has been won.
 Object& addPopup(const RaceInterface& ui, std::string name, Vec2 wonAt) {
@@ -31,7 +31,7 @@ void addHint(const RaceInterface& ui, Object& popup, std::string name, std::stri
 
 void addChoice(const RaceInterface& ui, Object& choices, const std::string& labelName, std::string_view key, int choice,
                const Spot& spot) {
-    const std::string_view colour = choice == useTheNew ? "green" : choice == useBoth ? "teal" : "blue";
+    const std::string_view colour = choice == Choice::useTheNew ? "green" : choice == Choice::useBoth ? "teal" : "blue";
     onClick(addPhraseButton(ui, choices, labelName, key, colour, spot), "ApretarBotoUseThisSkin", ui.manager,
             &PartidaManager::ApretarBotoUseThisSkin, choice);
 }
@@ -59,9 +59,9 @@ void addSkinPopup(const RaceInterface& ui) {
     addModel(won, "evil", 1);
 
     Object& choices = addBox(popup, "choices", {{0, -270}});
-    addChoice(ui, choices, "useThisSkinButton_text", "useThisSkin", keepTheOld, {{-side, 0}, {500, 136}});
-    addChoice(ui, choices, "useBothButton_text", "useBoth", useBoth, {{0, 0}, {500, 136}});
-    addChoice(ui, choices, "useThisSkin2Button_text", "useThisSkin", useTheNew, {{side, 0}, {500, 136}});
+    addChoice(ui, choices, "useThisSkinButton_text", "useThisSkin", Choice::keepTheOld, {{-side, 0}, {500, 136}});
+    addChoice(ui, choices, "useBothButton_text", "useBoth", Choice::useBoth, {{0, 0}, {500, 136}});
+    addChoice(ui, choices, "useThisSkin2Button_text", "useThisSkin", Choice::useTheNew, {{side, 0}, {500, 136}});
     addHint(ui, popup, "getSkinCoinsToUnlockText", "skinHint", {1740, 164});
 }
 
@@ -76,8 +76,8 @@ void addStagePopup(const RaceInterface& ui) {
     addImage(won, "frame", "ui/kit/frame_gold", filling());
 
     Object& choices = addBox(popup, "choices", {{0, -280}});
-    addChoice(ui, choices, "useOldSkinButton_text", "useOldSkin", keepTheOld, {{-350, 0}, {640, 136}});
-    addChoice(ui, choices, "useNewSkinButton_text", "useNewSkin", useTheNew, {{350, 0}, {640, 136}});
+    addChoice(ui, choices, "useOldSkinButton_text", "useOldSkin", Choice::keepTheOld, {{-350, 0}, {640, 136}});
+    addChoice(ui, choices, "useNewSkinButton_text", "useNewSkin", Choice::useTheNew, {{350, 0}, {640, 136}});
     addHint(ui, popup, "stageUnlocked_canChangeText", "stageHint", {1340, 130});
 }
 

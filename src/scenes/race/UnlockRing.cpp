@@ -13,8 +13,9 @@ Object& addSegment(const RaceInterface& ui, Object& ring, std::size_t index, con
     const float degrees = -60 * static_cast<float>(index);
     Object& segment = addSprite(ring, "nextLevelButton_verd" + where + suffix, "ui/hud/ring_segment_" + look).object();
     segment.setLocalRotation({0, 0, degrees});
-    Object& disc =
-        addSprite(segment, "cercle" + where + suffix, "ui/hud/ring_disc_" + look, {0, socketRadius}).object();
+    Object& disc = addSprite(segment, (suffix.empty() ? "cercleAnimat_" : "cercleFix_") + where,
+                             "ui/hud/ring_disc_" + look, {0, socketRadius})
+                       .object();
     disc.setLocalRotation({0, 0, -degrees});
     addProduct(ui, disc, "nextLevelButton_aliment" + where + suffix, {{0, 0}, Vec2{80}});
     segment.setActive(false);

@@ -101,6 +101,7 @@ Template blurMovimentRapidPrefab() {
 
 Template monedesPrefab() {
     return {"monedesPrefab", [](Object& root) {
+                root.setTag(tags::monedesAvar);
                 Object& facing = root.addChild("monedesAvar_direction");
                 root.add<MonedesAvarController>().monedesAvar_direction = facing;
                 addFloorPuppet(facing, "picture", "effects/monedes").object().figure()->reach = 4;

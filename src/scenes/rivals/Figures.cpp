@@ -71,14 +71,8 @@ void buildEmployeeWoman(Object& root) {
     woman.figure.face(-1);
 }
 
-template <class Controller>
-void addCashier(Object& root, std::string_view puppet) {
-    auto& cashier = root.add<Controller>();
-    cashier.estaAlCaixer = true;
-    root.add<Skins>(dress(root, cashier.figure, {puppet}));
-}
-
 void buildGuard(Object& root) {
+    root.setTag(tags::security);
     // Out of sight until his first step.
     root.setLocalPosition({-200, 0, 0});
     root.add<Body>();
@@ -100,11 +94,11 @@ Template securityPrefab() {
 }
 
 void buildCashierMan(Object& root) {
-    addCashier<EmployeeController>(root, "cast/employeeMan");
+    addFigure<EmployeeController>(root, {"cast/employeeMan"}).estaAlCaixer = true;
 }
 
 void buildCashierWoman(Object& root) {
-    addCashier<EmployeeWomanController>(root, "cast/employeeWoman");
+    addFigure<EmployeeWomanController>(root, {"cast/employeeWoman"}).estaAlCaixer = true;
 }
 
 void giveFigures(NivellManager& builder) {

@@ -7,7 +7,7 @@ namespace trunvale {
 /// Those who stand about in the aisles.
 void giveFigures(NivellManager& builder);
 
-/// The two employees as they stand idle at a till, where nothing touches them.
+/// The two employees as they stand idle at a till.
 void buildCashierMan(Object& root);
 void buildCashierWoman(Object& root);
 

@@ -69,6 +69,7 @@ Template boxesOnBothSides(const ShopMaterials& materials) {
     const Obstacle low(fourBoxes(materials, -3.4F).openBox(boxAt(0.5F, -3.1F), 1), highSide);
     const Obstacle high(fourBoxes(materials, 1.5F).closedBox(boxAt(0.4F, 2.1F), 1, 1), lowSide);
     return {"caixesDaltBaix_prefab", [low, high](Object& root) {
+                root.setTag(tags::obstacle);
                 Object& both = root.addChild("body");
                 low.build(both.addChild("baix"), -halfAisle, 0);
                 high.build(both.addChild("dalt"), 0, halfAisle);

@@ -4,7 +4,6 @@
 #include "platform/physics/Volume.h"
 #include "rivals/SecurityGuardController.h"
 #include "rivals/effects/LlancaController.h"
-#include "rivals/effects/MonedesAvarController.h"
 #include "run/ObstacleController.h"
 #include "run/PartidaManager.h"
 #include "run/Tags.h"
@@ -48,7 +47,7 @@ void Lookout::seeSelf() {
         .carriesThief = player_.DemanarSiTeThiefCarregat(),
         .canTurbo = race_.hud.botoTurbo->isActive(),
         .canHide = race_.hud.botoAmagarse->isActive(),
-        .turboIsForced = isImmune(player_),
+        .turboIsForced = player_.isImmune(),
     };
 }
 
@@ -81,14 +80,12 @@ void Lookout::see(const Object& object) {
         addVolume(object, {}).effect = Thing::Effect::Boosts;
     } else if (tag == tags::employeeWoman) {
         seeEmployeeWoman(object);
-    } else if (!tag.empty()) {
-        return;
-    } else if (const auto* guard = object.tryGet<SecurityGuardController>()) {
-        see(*guard);
-    } else if (object.tryGet<LlancaController>()) {
-        seeSpear(object);
-    } else if (object.tryGet<MonedesAvarController>()) {
+    } else if (tag == tags::security) {
+        see(object.get<SecurityGuardController>());
+    } else if (tag == tags::monedesAvar) {
         addVolume(object.descendant("heap"), {slowdown, slowdown});
+    } else if (tag.empty() && object.tryGet<LlancaController>()) {
+        seeSpear(object);
     }
 }
 
