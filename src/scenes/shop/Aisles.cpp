@@ -13,6 +13,9 @@ namespace trunvale {
 namespace {
 
 constexpr int mostAisles = 8;
+constexpr float groupLength = 20;
+/// The goods come round again after this many groups.
+constexpr unsigned kindsOfGroup = 7;
 constexpr float shelfFace = 3.4F;
 /// Beyond an aisle's end, where no turning rival reaches.
 constexpr float wallFace = 6.2F;
@@ -38,14 +41,24 @@ void buildFloor(Object& shop, const ShopMaterials& materials) {
     shine.add<CameraFollower>();
 }
 
-Object& addShelfGroup(Object& shop, const ShopMaterials& materials, unsigned number, float x, float z) {
+/// Shows one of its children, by where its group of shelves stands. Groups only move while they are out of view.
+class Restocker : public Component {
+public:
+    void onFrame(float /*dt*/) override {
+        const Vec3 at = object().position();
+        const auto place = static_cast<std::size_t>(std::abs(at.x / groupLength) + 3 * std::abs(at.z / lanes::spacing));
+        const auto& stocks = object().children();
+        for (std::size_t i = 0; i < stocks.size(); ++i) stocks[i]->setActive(i == place % stocks.size());
+    }
+};
+
+Object& addShelfGroup(Object& shop, const std::vector<ShelfModels>& stocks, int number, float x, float z) {
     Object& group = shop.addChild("estanteries_grup" + std::to_string(number), {x, 0, z});
     group.setActive(false);
     group.add<EstanteriesController>();
-    const Shelving run{.bays = 8, .depth = 0.4F, .lean = 0.1F, .seed = number};
-    Object& shelves = group.addChild("shelves", {0, 0, shelfFace});
-    addShelving(shelves, materials, run);
-    addShelfSigns(shelves, materials, run);
+    Object& shelves = group.addChild("shelves");
+    for (const ShelfModels& stock : stocks) stock.addTo(shelves.addChild("stock", {0, 0, shelfFace}));
+    shelves.add<Restocker>();
     return group;
 }
 
@@ -137,7 +150,7 @@ void buildAisleEnd(Object& end, const ShopMaterials& materials, const AisleEnd& 
         Object& shelves = section.addChild("shelves", {wallFace, 0, 0});
         shelves.setLocalRotation({0, 90, 0});
         const auto seed = static_cast<unsigned>(10 * design.firstAisle + i);
-        addShelving(shelves, materials, {.bays = 4, .depth = 1.4F, .lean = 1, .seed = seed});
+        modelShelving(materials, {.bays = 4, .depth = 1.4F, .lean = 1, .seed = seed}).addTo(shelves);
         addStockroom(section, materials, i);
     }
 }
@@ -146,10 +159,15 @@ void buildAisleEnd(Object& end, const ShopMaterials& materials, const AisleEnd& 
 
 void buildAisles(Object& shop, const ShopMaterials& materials, NivellManager& builder) {
     buildFloor(shop, materials);
-    builder.estanteries_grup[0] = addShelfGroup(shop, materials, 1, 5, 0);
-    builder.estanteries_grup[1] = addShelfGroup(shop, materials, 2, 25, 0);
-    builder.estanteries_grup[2] = addShelfGroup(shop, materials, 3, 5, -lanes::spacing);
-    builder.estanteries_grup[3] = addShelfGroup(shop, materials, 4, 25, -lanes::spacing);
+    std::vector<ShelfModels> stocks;
+    for (unsigned seed = 1; seed <= kindsOfGroup; ++seed) {
+        stocks.push_back(
+            modelShelving(materials, {.bays = 8, .depth = 0.4F, .lean = 0.1F, .seed = seed, .signs = true}));
+    }
+    builder.estanteries_grup[0] = addShelfGroup(shop, stocks, 1, 5, 0);
+    builder.estanteries_grup[1] = addShelfGroup(shop, stocks, 2, 25, 0);
+    builder.estanteries_grup[2] = addShelfGroup(shop, stocks, 3, 5, -lanes::spacing);
+    builder.estanteries_grup[3] = addShelfGroup(shop, stocks, 4, 25, -lanes::spacing);
 
     Object& farEnd = shop.addChild("paretFinal", {builder.posicioEnXParetFinal, 0, 0});
     buildAisleEnd(farEnd, materials, {tags::canviSentitDretaAEsq, tags::colliderCartellGirDreta, 1, 8});

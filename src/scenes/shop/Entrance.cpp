@@ -47,7 +47,7 @@ void buildWalls(Object& lobby, const ShopMaterials& materials) {
 }
 
 void addCleaner(Object& lobby) {
-    Object& round = lobby.addChild("cleanerPath", {-7.4F, 0, 4.1F});
+    Object& round = lobby.addChild("cleanerPath", {-6.9F, 0, 4.3F});
     Path& path = round.add<Path>(
         std::vector<Vec3>{{-2.5F, 0, 0}, {-1, 0, 0.4F}, {1.5F, 0, 0.5F}, {3, 0, 0}, {1.5F, 0, -0.5F}, {-1, 0, -0.4F}});
     Object& cleaner = lobby.addChild("cleaner", path.pointAtDistance(0));
@@ -62,8 +62,8 @@ void addCleaner(Object& lobby) {
 void addTill(Object& entrance, const ShopMaterials& materials, Vec2 corner, void (*cashier)(Object&) = nullptr) {
     constexpr Vec3 size{2.8F, 0.7F, 0.8F};
     Object& till = entrance.addChild("till", {corner.x, 0, corner.y});
-    Modeller counter(materials.entrance);
-    counter.box({Vec3{0}, size}, "tillTop", "tillFront", "tillSide");
+    Modeller counter(materials.estanteries_MAT);
+    counter.box({Vec3{0}, size}, "_tillTop", "_tillFront", "_tillSide");
     till.add<Mesh>(counter.model());
     Modeller shadow(materials.floorMarks);
     modelShadow(shadow, {{0, 0}, {size.x, size.z}});
@@ -92,10 +92,10 @@ void buildEntrance(Object& shop, const ShopMaterials& materials, NivellManager& 
     buildWalls(lobby, materials);
     addCleaner(lobby);
     addCutOut(lobby, "shop/entrance/trolleys", {-16.6F, 0, 5}, 1.3F);
-    addCutOut(lobby, "shop/entrance/plant", {-10, 0, 5.3F}, 1.2F);
+    addOrnament(lobby, materials, {-10.4F, 0, 3.7F}, 1.2F);
     addCutOut(lobby, "shop/entrance/gumballs", {-5.4F, 0, 5.3F}, 1.2F);
-    addCutOut(lobby, "shop/entrance/plant", {1.2F, 0, 5.4F}, 1.2F);
-    addCutOut(lobby, "shop/entrance/plant", {-5.7F, 0, -4.1F});
+    addOrnament(lobby, materials, {1.6F, 0, 3.9F}, 1.3F);
+    addOrnament(lobby, materials, {-5.5F, 0, -4.1F}, 1);
     addCutOut(lobby, "shop/entrance/baskets", {4.2F, 0, 3.8F}, 1.2F);
 
     Object& top = addEntrance(lobby, "caixersEntradaDalt");

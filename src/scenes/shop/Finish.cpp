@@ -37,6 +37,7 @@ void addStand(Object& meta, const ShopMaterials& materials) {
     meta.add<Mesh>(marks.model(), Layer::Floor, FloorOrder::markings);
 
     addPuppet(addCard(meta, "balloons", {standRight + 0.5F, 0, 0.8F}), "shop/balloons");
+    addOrnament(meta, materials, {-0.5F, 0, 2.9F}, 1.3F);
     addPuppet(addCard(meta, "balloons", {-3.3F, 0, 3.2F}), "shop/balloons").speed = 0.85F;
 }
 

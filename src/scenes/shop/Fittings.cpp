@@ -11,7 +11,6 @@ namespace trunvale {
 ShopMaterials::ShopMaterials(Assets& assets)
     : StageMaterials(assets),
       floorMarks(std::make_shared<Material>(assets, "shop/floor/")),
-      entrance(std::make_shared<Material>(assets, "shop/entrance/")),
       finish(std::make_shared<Material>(assets, "shop/finish/")) {}
 
 void modelShadow(Modeller& floorMarks, const Rect& footprint) {
@@ -42,6 +41,15 @@ Object& addCutOut(Object& parent, std::string_view picture, Vec3 position, float
     card.add<Sprite>(&shown);
     card.add<Figure>();
     return stand;
+}
+
+void addOrnament(Object& parent, const ShopMaterials& materials, Vec3 position, float scale) {
+    constexpr Rect drawn{{-110, -10}, {110, 300}};
+    Object& stand = parent.addChild("ornament", position);
+    addShadow(stand, drawn.size().x * worldPerDrawingUnit * scale);
+    Modeller picture(materials.estanteries_MAT);
+    picture.front("_ornament", drawn, 0);
+    addScaledCard(stand, "card", Vec3{0}, scale).add<Mesh>(picture.model(), Layer::Figures).reach = 2 * scale;
 }
 
 void makeTrigger(Object& object, std::string_view tag, const Rect& area) {

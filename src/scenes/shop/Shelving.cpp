@@ -35,9 +35,22 @@ private:
     int dealt_ = 0;
 };
 
+Model modelSigns(const ShopMaterials& materials, const Shelving& run) {
+    Random random(run.seed);
+    Modeller signs(materials.estanteries_MAT);
+    bool offer = false;
+    for (int post = random.below(1, 3); post < run.bays; post += random.below(2, 5)) {
+        const float x = Shelving::bayLength * static_cast<float>(post);
+        const float y = random.between(0.75F, 1.15F);
+        signs.slope(offer ? "_offer" : "_sign", x - 0.3F, x + 0.3F, {-0.15F, y}, {0.2F, y + 0.5F});
+        offer = !offer;
+    }
+    return signs.model();
+}
+
 }  // namespace
 
-void addShelving(Object& object, const ShopMaterials& materials, const Shelving& run) {
+ShelfModels modelShelving(const ShopMaterials& materials, const Shelving& run) {
     const auto onFace = [&](float y, float proud = 0) { return Vec2{run.lean * y / height - proud, y}; };
     const float length = Shelving::bayLength * static_cast<float>(run.bays);
     Stock stock(run.seed);
@@ -63,24 +76,16 @@ void addShelving(Object& object, const ShopMaterials& materials, const Shelving&
         constexpr float top = height - 0.004F;
         shelves.quad("_end", {{{x, 0, 0.004F}, {x, 0, run.depth}, {x, top, run.depth}, {x, top, lean}}});
     }
-    object.add<Mesh>(shelves.model());
 
     Modeller shadow(materials.floorMarks);
     shadow.flat("shelfShadow", {{0, -0.8F}, {length, 0.05F}});
-    object.add<Mesh>(shadow.model(), Layer::Floor, FloorOrder::shadows);
+    return {shelves.model(), shadow.model(), run.signs ? modelSigns(materials, run) : nullptr};
 }
 
-void addShelfSigns(Object& object, const ShopMaterials& materials, const Shelving& run) {
-    Random random(run.seed);
-    Modeller signs(materials.estanteries_MAT);
-    bool offer = false;
-    for (int post = random.below(1, 3); post < run.bays; post += random.below(2, 5)) {
-        const float x = Shelving::bayLength * static_cast<float>(post);
-        const float y = random.between(0.75F, 1.15F);
-        signs.slope(offer ? "_offer" : "_sign", x - 0.3F, x + 0.3F, {-0.15F, y}, {0.2F, y + 0.5F});
-        offer = !offer;
-    }
-    object.addChild("signs", {0, 0, -0.05F}).add<Mesh>(signs.model(), Layer::Figures);
+void ShelfModels::addTo(Object& object) const {
+    object.add<Mesh>(shelves);
+    object.add<Mesh>(shadow, Layer::Floor, FloorOrder::shadows);
+    if (signs) object.addChild("signs", {0, 0, -0.05F}).add<Mesh>(signs, Layer::Figures);
 }
 
 }  // namespace trunvale

@@ -13,12 +13,17 @@ struct Shelving {
     float lean;
     /// Runs of different seeds are stocked differently.
     unsigned seed;
+    /// Offer signs on the posts, for a run that faces the camera.
+    bool signs = false;
 };
 
-/// A run of stocked shelves from the object along its +x, facing its -z.
-void addShelving(Object& object, const ShopMaterials& materials, const Shelving& run);
+struct ShelfModels {
+    Model shelves, shadow, signs;
 
-/// Offer signs on the posts of a run that faces the camera.
-void addShelfSigns(Object& object, const ShopMaterials& materials, const Shelving& run);
+    /// They run from the object along its +x, and face its -z.
+    void addTo(Object& object) const;
+};
+
+ShelfModels modelShelving(const ShopMaterials& materials, const Shelving& run);
 
 }  // namespace trunvale
