@@ -89,6 +89,9 @@ void PartidaManager::ActualitzarAlimentsQueQuedenMeta() const {
     for (int i = 0; i < std::ssize(leftUpToPlace); ++i) {
         checkout.puntsAliments->child(i).setActive(posicioProtaAlRanking <= leftUpToPlace[i]);
     }
+    const bool nothingLeft = posicioProtaAlRanking > *std::max_element(leftUpToPlace.begin(), leftUpToPlace.end());
+    myPlayer->myAnimator->setBool("emptyHandedBool", nothingLeft);
+    checkout.meta->setBool("emptyBool", nothingLeft);
 }
 
 void PartidaManager::ActualitzarMillorPosicioITemps() const {

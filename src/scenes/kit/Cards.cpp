@@ -62,8 +62,8 @@ Object& addShadow(Object& parent, float width, Vec3 at) {
     return shadow;
 }
 
-Object& addShadowToPart(Object& part, float width, Vec2 at) {
-    Object& shadow = part.addChild("shadow", {at, 0});
+Object& addShadowToPart(Object& part, float width) {
+    Object& shadow = part.addChild("shadow");
     shadow.setLocalScale(Vec3{showShadow(shadow, width, -100)});
     return shadow;
 }

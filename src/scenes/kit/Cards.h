@@ -25,6 +25,6 @@ Animator& addScreenPuppet(Object& object, std::string_view animation, int order 
 /// A soft shadow on the floor, `width` across in the world.
 Object& addShadow(Object& parent, float width, Vec3 at = Vec3{0});
 /// The same within a puppet, for a figure whose clips carry it away: `width` is then in drawing units.
-Object& addShadowToPart(Object& part, float width, Vec2 at = Vec2{0});
+Object& addShadowToPart(Object& part, float width);
 
 }  // namespace trunvale

@@ -41,7 +41,7 @@ void addFigure(ProtagonistaController& player) {
     puppet.on("InstantiateSindria", player, &ProtagonistaController::InstantiateSindria)
         .on("InstantiateTomates", player, &ProtagonistaController::InstantiateTomates);
     Object& figure = puppet.object();
-    addShadowToPart(figure.descendant("figura"), 520, {-50, 0});
+    addShadowToPart(figure.descendant("ombra"), 520);
     player.object().add<ProtagonistaSkins>(puppet);
 
     player.myAnimator = puppet;
