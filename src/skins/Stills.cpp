@@ -10,7 +10,10 @@
 namespace trunvale {
 namespace {
 
-constexpr float faceOnCoin = 150;
+constexpr float faceOnCoin = 142;
+/// With hair and hat, which may overlap the rim.
+constexpr float headOnCoin = 196;
+constexpr float bustSize = 260;
 
 Picture take(World& world, const Still& still) {
     Picture picture;
@@ -38,6 +41,21 @@ const Picture& portraitOf(World& world, const std::string& puppet, int skin) {
     return pictureOf(world, {.puppet = puppet, .skin = skin, .part = "head"});
 }
 
+Rect faceIn(World& world, Still still) {
+    still.part = still.puppet == "happy" ? "pareCap" : "cap";
+    return pictureOf(world, still).bounds;
+}
+
+const Picture& bustOf(World& world, const Still& still) {
+    const std::string name = fmt::format("bust of {} {} {} {}", still.puppet, still.skin, still.clip, still.seconds);
+    return world.assets().remember<Picture>(name, [&] {
+        Picture picture = pictureOf(world, still);
+        const Vec2 middle = faceIn(world, still).centre() + Vec2{0, 12};
+        picture.bounds = {middle - bustSize / 2, middle + bustSize / 2};
+        return picture;
+    });
+}
+
 std::string puppetOf(Character who) {
     return std::string(who == Character::employees ? "employeeMan" : characterKeys[who]);
 }
@@ -46,11 +64,14 @@ const Picture& coinOf(World& world, Character who) {
     const std::string name = "coin_" + std::string(characterKeys[who]);
     return world.assets().remember<Picture>(name, [&] {
         const Picture& blank = world.assets().picture("ui/kit/coin");
-        const Picture& face = portraitOf(world, puppetOf(who));
-        const float scale = faceOnCoin / std::max(face.bounds.size().x, face.bounds.size().y);
+        const Picture& head = portraitOf(world, puppetOf(who));
+        const Rect face = faceIn(world, {.puppet = puppetOf(who)});
+        const auto extent = [](const Rect& rect) { return std::max(rect.size().x, rect.size().y); };
+        const float scale = std::min(faceOnCoin / extent(face), headOnCoin / extent(head.bounds));
+        const Vec2 middle = (face.centre() + head.bounds.centre()) * 0.5F;
         return Picture{.name = name,
                        .bounds = blank.bounds,
-                       .pieces = {{&blank}, {&face, Affine::from(-face.bounds.centre() * scale, 0, Vec2{scale})}}};
+                       .pieces = {{&blank}, {&head, Affine::from(-middle * scale, 0, Vec2{scale})}}};
     });
 }
 

@@ -25,6 +25,12 @@ const Picture& pictureOf(World& world, const Still& still);
 
 const Picture& portraitOf(World& world, const std::string& puppet, int skin = 0);
 
+/// Where the face is in the picture of a whole figure, without its hair and hat.
+Rect faceIn(World& world, Still still);
+
+/// The whole figure, in bounds that frame its head and shoulders: whatever shows it has to cut off the rest.
+const Picture& bustOf(World& world, const Still& still);
+
 /// The puppet that stands for a character; for the employees, the man.
 std::string puppetOf(Character who);
 

@@ -46,8 +46,7 @@ void addBlanks(Object& page) {
 void addPictures(PreRunComic& comic, Object& page) {
     World& world = page.world();
     for (const Rival& rival : speakers) {
-        comic.comicCara_sprite[rival.name] =
-            &pictureOf(world, {.puppet = rival.puppet, .clip = "talk", .seconds = 0.3F, .part = "head"});
+        comic.comicCara_sprite[rival.name] = &bustOf(world, {.puppet = rival.puppet, .clip = "talk", .seconds = 0.3F});
     }
     for (const Rival& rival : bargers) {
         comic.comicCop_sprite[rival.name] = &pictureOf(world, {.puppet = rival.puppet, .clip = "run"});

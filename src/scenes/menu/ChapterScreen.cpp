@@ -25,7 +25,7 @@ public:
 /// The chapter's own hue, brighter than on its levels.
 Colour cardColour(int chapter) {
     const ChapterColour colour = colourOf(chapter);
-    return Colour::hsv(colour.hue, 0.3F + colour.saturation, 1);
+    return Colour::hsv(colour.hue, 0.24F + colour.saturation * 0.8F, 1);
 }
 
 void addChapter(const MenuBuilder& builder, Object& page, MenuTriarCapitolController& controller, int chapter) {
@@ -38,15 +38,13 @@ void addChapter(const MenuBuilder& builder, Object& page, MenuTriarCapitolContro
     animate(whole, "pop", 0.04F * static_cast<float>(place));
 
     Object& card = addPicture(whole, "menu/fittings/card", {{0, 70}, {336, 420}}, cardColour(chapter));
-    addImage(card, "burst", "menu/fittings/burst", filling({10, 22}, {0, 12}), Image::Fit::Stretch);
+    addBurst(card);
     addPicture(card, "ui/kit/shadow", {{0, -138}, {240, 54}});
     animate(addPicture(card, product, {{0, 0}, Vec2{280}}), "bob", 0.45F * static_cast<float>(place));
 
-    Object& lock = addPicture(card, "menu/fittings/card", filling(), Colour::hex(0x6B5486));
-    Image& shape = addImage(lock, "shape", product, {{0, 10}, Vec2{260}});
-    shape.silhouette = true;
-    shape.colour = Colour::hex(0x4B3560);
-    addPicture(lock, "ui/kit/icon_padlock", {{0, 0}, Vec2{130}});
+    Object& lock = addLockedCard(card);
+    darkened(addImage(lock, "shape", product, {{0, 14}, Vec2{270}}));
+    addPicture(lock, "ui/kit/icon_padlock", {{-66, 88}, Vec2{112}, anchor::bottomRight});
     controller.imatgeLockedArray[chapter] = lock;
 
     Object& sticker = tilted(addPicture(card, "ui/kit/sticker_red", {{52, -30}, Vec2{140}, anchor::topLeft}), 8);
@@ -55,6 +53,15 @@ void addChapter(const MenuBuilder& builder, Object& page, MenuTriarCapitolContro
     Object& tag = addPicture(whole, "ui/kit/price_tag", {{0, -218}, {346, 124}});
     tilted(tag, place % 2 == 0 ? 2 : -2);
     controller.nomAliment[chapter] = addLabel(tag, "nomAliment_" + number, print(46), filling({38, 18}, {19, 4}));
+}
+
+/// Where the last page has run out of chapters.
+void addCheckout(Object& page) {
+    constexpr float counter = -134;
+    addOnion(page, {230, counter}, 0.68F, "admiracio");
+    addPicture(page, "ui/hud/till_drawer", {{700, counter + 72}, {390, 150}});
+    addPicture(page, "ui/hud/till", {{700, counter + 179}, {400, 394}});
+    animate(addPicture(page, "ui/kit/icon_cup", {{700, counter + 291}, Vec2{104}}), "pulse");
 }
 
 void addPaging(const MenuBuilder& builder, Object& screen, Object& strip) {
@@ -94,6 +101,8 @@ void addChapterScreen(const MenuBuilder& builder) {
         for (int chapter = page * chaptersOnAPage + 1; chapter <= last; ++chapter)
             addChapter(builder, shelf, controller, chapter);
     }
+
+    addCheckout(strip.child(pages - 1));
 
     addPaging(builder, screen, strip);
     builder.addTitle(screen, "chapterTitol_text", "levels.selectChapter");

@@ -59,10 +59,8 @@ const Picture& pictureOfGroup(World& world, const Group& group) {
 const Picture& pictureForRack(World& world, const std::string& puppet, int skin) {
     return world.assets().remember<Picture>("on the rack " + puppet + std::to_string(skin), [&] {
         const Still whole{.puppet = puppet, .skin = skin, .clip = "talk"};
-        Still head = whole;
-        head.part = "head";
         Picture picture = pictureOf(world, whole);
-        const float middle = pictureOf(world, head).bounds.centre().x;
+        const float middle = faceIn(world, whole).centre().x;
         picture.bounds.min.x = middle - 1;
         picture.bounds.max.x = middle + 1;
         return picture;
@@ -89,7 +87,8 @@ std::vector<Ref<Skins>> standOnPodium(Object& figure, const Group& group) {
 /// Before and after, where the ordinary sheet has its skins.
 void addEvolution(Object& figure, const CharacterDisplay& display) {
     Object& panel = animate(addPicture(figure, "ui/kit/panel_plum", {{300, -250}, {1270, 530}}), "rise");
-    addImage(panel, "before", display.siluetaSprite, {{-390, 0}, {340, 330}});
+    addPicture(panel, "ui/kit/glow", {{-390, 0}, Vec2{470}}, palette::grape);
+    addImage(panel, "before", display.siluetaSprite, {{-390, 0}, {340, 360}});
     for (int i = 0; i < 3; ++i) {
         const auto step = static_cast<float>(i);
         animate(addPicture(panel, "ui/kit/icon_play", {{-140 + 90 * step, 0}, Vec2{90}}), "throb", 0.15F * step);
@@ -121,7 +120,7 @@ void addDescription(const MenuBuilder& builder, Object& screen) {
     CharacterSheet& sheet = builder.menu.sheet;
     Object& receipt = animate(addPicture(screen, "ui/kit/receipt", {{130, 226}, {930, 380}}), "unroll");
     sheet.textExplicacioPersonatge =
-        addLabel(receipt, "textExplicacioPersonatge", speech(42), filling({40, 54}, {0, -4}));
+        addLabel(receipt, "textExplicacioPersonatge", speech(50), filling({40, 54}, {0, -4}));
     Object& sign = animate(addPicture(screen, "ui/kit/hanging_sign", {{130, 446}, {930, 140}}), "drop");
     sheet.textNomPersonatge = addLabel(sign, "textNomPersonatge", heading(64), filling({40, 20}, {0, 6}));
 }

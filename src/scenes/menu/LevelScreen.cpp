@@ -7,45 +7,58 @@ namespace {
 
 using Levels = MenuTriarNivellController;
 
-constexpr Vec2 pitch{358, 424};
-constexpr Vec2 gridCentre{0, -62};
+constexpr float cardHeight = 380;
 
-LevelButton addLevel(const MenuBuilder& builder, Object& screen, int level) {
+float heightOfRow(int row) {
+    return 150 - 426 * static_cast<float>(row);
+}
+
+/// The places are numbered as the levels are.
+Spot placeOf(int level) {
+    const int row = (level - 1) / Levels::levelsInARow;
+    return columnOf((level - 1) % Levels::levelsInARow, Levels::levelsInARow, 18, heightOfRow(row), cardHeight);
+}
+
+void addRecords(LevelButton& made, const std::string& number) {
+    const Spot spot{{0, -48}, {-36, 188}, anchor::left, anchor::right};
+    Object& records = addPicture(*made.botoNivell, "menu/fittings/well", spot, Colour::hex(0x24091F));
+    const auto addLine = [&](const std::string& name, const TextStyle& style, float y) -> Label& {
+        return addLabel(records, name + "_nivell_" + number, style, {{29, y}, {-78, 50}, anchor::left, anchor::right});
+    };
+    addPicture(records, "ui/kit/icon_cup", {{36, 40}, Vec2{54}, anchor::left});
+    made.textBestPosition = addLine("textBestPosition", print(32, palette::lilac), 68);
+    made.textMillorPosicio = addLine("textMillorPosicio", print(44, palette::white), 26);
+    addPicture(records, "ui/kit/icon_clock", {{36, -46}, Vec2{54}, anchor::left});
+    made.textBestTime = addLine("textBestTime", print(32, palette::lilac), -22);
+    made.textMillorTemps = addLine("textMillorTemps", print(44, palette::white), -64);
+}
+
+LevelButton addLevel(const MenuBuilder& builder, Object& rack, Levels& controller, int level) {
     const std::string number = std::to_string(level);
-    const Spot spot{cellOf(level - 1, Levels::levelsInARow, 2, pitch, gridCentre), {340, 372}};
-    auto& button = addPictureButton(screen, "botoNivell_" + number, "menu/fittings/card", spot);
+    auto& button = addPictureButton(rack, "botoNivell_" + number, "menu/fittings/card", placeOf(level));
     Object& card = builder.bind(button, "ApretarBotoNivell", &MenuIniciManager::ApretarBotoNivell, level);
     animate(card, "pop", 0.02F * static_cast<float>(level));
-    addImage(card, "burst", "menu/fittings/burst", filling({10, 22}, {0, 12}), Image::Fit::Stretch);
-    addPicture(card, "ui/kit/glow", {{0, 90}, {300, 200}}, palette::white.withAlpha(0.6F));
+    addBurst(card);
+    addPicture(card, "ui/kit/glow", {{0, 100}, {340, 200}});
     addPicture(card, "menu/fittings/gleam", {{40, -40}, Vec2{40}, anchor::topLeft});
-    addLabel(card, "number", heading(124), {{0, 104}, {240, 140}}, number);
+    Image& product = addImage(card, "product", nullptr, {{78, 112}, Vec2{128}});
+    animate(product.object(), "bob", 0.45F * static_cast<float>(level));
+    controller.products.emplace_back(product);
+    addLabel(card, "number", heading(124, palette::yellow), {{-58, 110}, {190, 140}}, number);
 
     LevelButton made{.botoNivell = card, .imatge_nivell = card.get<Image>()};
-    Object& records = addPicture(card, "menu/fittings/well", {{0, -52}, {304, 176}}, Colour::hex(0x341538));
-    const auto addLine = [&](const std::string& name, const TextStyle& style, float y) -> Label& {
-        return addLabel(records, name + "_nivell_" + number, style, {{26, y}, {236, 44}});
-    };
-    addPicture(records, "ui/kit/icon_cup", {{-118, 40}, Vec2{54}});
-    made.textBestPosition = addLine("textBestPosition", print(28, palette::lilac), 62);
-    made.textMillorPosicio = addLine("textMillorPosicio", print(40, palette::white), 25);
-    addPicture(records, "ui/kit/icon_clock", {{-118, -42}, Vec2{54}});
-    made.textBestTime = addLine("textBestTime", print(28, palette::lilac), -22);
-    made.textMillorTemps = addLine("textMillorTemps", print(40, palette::white), -59);
-
-    made.candau_nivell = addPicture(card, "menu/fittings/card", filling(), Colour::hex(0x6B5486));
-    addLabel(*made.candau_nivell, "number", heading(124, Colour::hex(0xA995C4)), {{0, 104}, {240, 140}}, number);
-    addPicture(*made.candau_nivell, "ui/kit/icon_padlock", {{0, -46}, Vec2{140}});
+    addRecords(made, number);
+    made.candau_nivell = addLockedCard(card);
+    addLabel(*made.candau_nivell, "number", heading(124, Colour::hex(0xB9A3F0)), {{0, 100}, {240, 140}}, number);
+    addPicture(*made.candau_nivell, "ui/kit/icon_padlock", {{0, -50}, Vec2{140}});
     return made;
 }
 
 /// Stands behind the lower row of buttons, so that a short chapter leaves no empty shelf.
-void addStock(Object& screen, Levels& controller) {
-    for (int cell = Levels::levelsInARow; cell < Levels::levelsShown; ++cell) {
-        Object& pile =
-            addBox(screen, "stock", {cellOf(cell, Levels::levelsInARow, 2, pitch, gridCentre - Vec2{0, 180})});
-        animate(pile, "pop", 0.3F);
-        for (const Vec2 at : {Vec2{-66, 100}, Vec2{66, 94}}) {
+void addStock(Object& rack, Levels& controller) {
+    for (int level = Levels::levelsInARow + 1; level <= Levels::levelsShown; ++level) {
+        Object& pile = animate(addBox(rack, "stock", placeOf(level)), "fadeIn", 0.4F);
+        for (const Vec2 at : {Vec2{-66, -84}, Vec2{66, -90}}) {
             controller.products.emplace_back(addImage(pile, "product", nullptr, {at, Vec2{208}}));
         }
     }
@@ -58,14 +71,15 @@ void addLevelScreen(const MenuBuilder& builder) {
     builder.menu.screens.menuTriarNivell = screen;
     auto& controller = screen.add<Levels>();
 
+    Object& rack = addBox(screen, "rack", {{0, 0}, {260, 0}, {0.1F, 0.5F}, {0.9F, 0.5F}});
     for (int row = 0; row < 2; ++row) {
-        addPicture(screen, "menu/backdrop/shelf", {cellOf(row, 1, 2, pitch, gridCentre - Vec2{0, 196}), {1890, 84}});
+        addPicture(rack, "menu/backdrop/shelf", columnOf(0, 1, -100, heightOfRow(row) - 200, 84));
     }
-    addStock(screen, controller);
+    addStock(rack, controller);
     for (int level = 1; level <= Levels::levelsShown; ++level)
-        controller.levels[level] = addLevel(builder, screen, level);
+        controller.levels[level] = addLevel(builder, rack, controller, level);
 
-    Object& tag = addPicture(screen, "ui/kit/price_tag_white", {{-300, -96}, {440, 112}, anchor::topRight});
+    Object& tag = addPicture(screen, "ui/kit/price_tag_white", {{-324, -96}, {440, 112}, anchor::topRight});
     animate(tilted(tag, 3), "drop", 0.1F);
     builder.menu.triarCapitolPetitText = addLabel(tag, "triarCapitolPetitText", print(46), filling({84, 20}, {-18, 4}));
     Image& product = addImage(tag, "product", nullptr, {{-14, 4}, Vec2{150}, anchor::right});

@@ -46,9 +46,9 @@ Object& addIntro(const MenuBuilder& builder, Object& root, Animator& clips) {
 
 Object& addHint(const MenuBuilder& builder, Object& button) {
     Object& hint = hidden(animate(addBox(button, "avisRodonaVermella_IntroEsquerra"), "pop", 0.3F));
-    Object& tag = addPicture(hint, "ui/kit/price_tag", {{-14, 22}, {500, 76}, anchor::top});
+    Object& tag = addPicture(hint, "ui/kit/price_tag", {{-14, 22}, {540, 84}, anchor::top});
     animate(tilted(tag, 2), "pulse");
-    builder.say(addLabel(tag, "ThereAreSkinsToUnlockText", print(32), filling({38, 12}, {16, 3})),
+    builder.say(addLabel(tag, "ThereAreSkinsToUnlockText", print(36), filling({38, 12}, {16, 3})),
                 "main.skinsToUnlock");
     animate(addPicture(hint, "ui/kit/red_dot", {{-14, 4}, Vec2{60}, anchor::topRight}), "throb");
     return hint;
@@ -99,8 +99,8 @@ void addMainMenu(const MenuBuilder& builder) {
 
     addColour(root, "curtain", palette::plum);
     main.animacioInici = addIntro(builder, root, clips);
-    main.trunvale = hidden(addBox(root, "trunvale", {{-110, 65}, {}, {0.5F, 0.75F}}));
-    addPuppet(*main.trunvale, "logo", "logo", {}, 0.95F).ignoreOtherEvents();
+    main.trunvale = hidden(addBox(root, "trunvale", {{-110, 70}, {}, {0.5F, 0.75F}}));
+    addPuppet(*main.trunvale, "logo", "logo", {}, 0.86F).ignoreOtherEvents();
     main.botonsMenuInici = addButtons(builder, root);
 }
 

@@ -5,6 +5,27 @@
 #include "platform/render/Sprite.h"
 
 namespace trunvale {
+namespace {
+
+/// Counts frames and not seconds: after a slow frame, several would otherwise be due at once.
+class PopInTurn : public Component {
+public:
+    explicit PopInTurn(int turn) : turn_(turn) {}
+
+    void onEnable() override {
+        framesLeft_ = turn_ + 1;
+        object().animator()->play("unseen");
+    }
+    void onFrame(float /*dt*/) override {
+        if (framesLeft_ > 0 && --framesLeft_ == 0) object().animator()->play("pop");
+    }
+
+private:
+    int turn_;
+    int framesLeft_ = 0;
+};
+
+}  // namespace
 
 void MenuBuilder::popWhenPressed(Button& button) const {
     button.onPress = [&sounds = audio] { sounds.FerSonarAudio(sound::cartoonPop); };
@@ -38,7 +59,7 @@ void MenuBuilder::addTitle(Object& screen, std::string labelName, std::string_vi
 
 Object& MenuBuilder::addPopup(std::string name) const {
     Object& popup = hidden(addBox(canvas, std::move(name)));
-    animate(addVeil(popup, "veil", palette::plum.withAlpha(0.82F)), "fadeIn");
+    animate(addVeil(popup, "veil", palette::plum.withAlpha(0.9F)), "fadeIn");
     return popup;
 }
 
@@ -64,6 +85,12 @@ Object& animate(Object& object, std::string_view clip, float delay) {
     return object;
 }
 
+Object& popInTurn(Object& object, int turn) {
+    addAnimator(object, "ui/motions");
+    object.add<PopInTurn>(turn);
+    return object;
+}
+
 Animator& addClipsWithSound(Object& object, std::string_view animation) {
     return addAnimator(object, animation).on("TriarAudio", object.add<MenuIniciSons>(), &MenuIniciSons::TriarAudio);
 }
@@ -82,6 +109,23 @@ Object& addPicture(Object& parent, std::string_view picture, const Spot& spot, C
     Image& image = addImage(parent, std::string(picture.substr(picture.rfind('/') + 1)), picture, spot);
     image.colour = tint;
     return image.object();
+}
+
+void addBurst(Object& card, float strength) {
+    addImage(card, "burst", "menu/fittings/burst", filling({10, 22}, {0, 12}), Image::Fit::Stretch).colour =
+        palette::white.withAlpha(strength);
+}
+
+Object& addLockedCard(Object& card) {
+    Object& lock = addPicture(card, "menu/fittings/card", filling(), Colour::hex(0x4F37A3));
+    addBurst(lock, 0.3F);
+    return lock;
+}
+
+Image& darkened(Image& image) {
+    image.silhouette = true;
+    image.colour = Colour::hex(0x24104A);
+    return image;
 }
 
 Object& addBand(Object& parent, std::string_view picture, Vec2 at, float height, Vec2 anchoredAt) {
@@ -112,6 +156,11 @@ Label& addSpeechBubble(Object& parent, std::string labelName, const Spot& spot, 
 Vec2 cellOf(int index, int columns, int rows, Vec2 pitch, Vec2 centre) {
     const Vec2 cell{index % columns, index / columns};
     return centre + (cell - Vec2{columns - 1, rows - 1} * 0.5F) * Vec2{pitch.x, -pitch.y};
+}
+
+Spot columnOf(int column, int columns, float gap, float y, float height) {
+    const auto edge = [&](int index) { return Vec2{static_cast<float>(index) / static_cast<float>(columns), 0.5F}; };
+    return {{0, y}, {-gap, height}, edge(column), edge(column + 1)};
 }
 
 }  // namespace trunvale

@@ -34,12 +34,20 @@ struct MenuBuilder {
 
 /// A motion whose sounds are heard. A loop takes `delay` as its phase.
 Object& animate(Object& object, std::string_view clip, float delay = 0);
+/// Pops it up that many frames after it is shown. A row of faces that come in turn loads one texture a frame.
+Object& popInTurn(Object& object, int turn);
 /// Gives the object a file of clips, whose sounds are heard.
 Animator& addClipsWithSound(Object& object, std::string_view animation);
 Object& hidden(Object& object);
 Object& tilted(Object& object, float degrees);
 
 Object& addPicture(Object& parent, std::string_view picture, const Spot& spot, Colour tint = {});
+/// Rays that fill the face of a card.
+void addBurst(Object& card, float strength = 1);
+/// Covers a card with a dark one.
+Object& addLockedCard(Object& card);
+/// Shows the picture as a shadow on a locked card.
+Image& darkened(Image& image);
 /// Repeats the picture across the whole width of the parent.
 Object& addBand(Object& parent, std::string_view picture, Vec2 at, float height, Vec2 anchoredAt = anchor::centre);
 /// An awning along the top of the screen, and a counter from that height down.
@@ -50,6 +58,8 @@ Label& addSpeechBubble(Object& parent, std::string labelName, const Spot& spot, 
 
 /// The centre of cell `index` in a grid that is centred on `centre` and fills row by row.
 Vec2 cellOf(int index, int columns, int rows, Vec2 pitch, Vec2 centre);
+/// One of equal columns that share the parent's width, `gap` apart.
+Spot columnOf(int column, int columns, float gap, float y, float height);
 
 // The screens, and then the popups, from back to front.
 void addMainMenu(const MenuBuilder& builder);

@@ -65,6 +65,13 @@ void addStoryViewer(const MenuBuilder& builder) {
         addBox(desk, "comicGeneral", {{0, 0}, {Strip::pageWidth, 0}, anchor::bottom, anchor::top});
     addStoryComics(*stories.comicGeneral.object);
 
+    // On a wide screen the neighbouring pages would give the joke away.
+    for (const float side : {-1.0F, 1.0F}) {
+        const Spot beyond{
+            {side * Strip::pageWidth / 4, 0}, {-Strip::pageWidth / 2, 0}, {0.25F + side / 4, 0}, {0.75F + side / 4, 1}};
+        addColour(viewer, "shade", palette::plum.withAlpha(0.9F), beyond);
+    }
+
     Object& arrows = addBox(viewer, "comicFletxes");
     animate(builder.bind(addRoundButton(arrows, "previous", "blue", "back", {{96, 92}, Vec2{150}, anchor::bottomLeft}),
                          "RetrocedirPaginaComic", &MenuIniciManager::RetrocedirPaginaComic),

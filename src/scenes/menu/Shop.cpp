@@ -48,7 +48,7 @@ void addOffer(const MenuBuilder& builder, Object& screen) {
         addLabel(board, "tempsRestantMarcadorText", print(70, palette::yellow), {{356, 5}, {320, 100}});
 
     const TextButton offer = addTextButton(board, "botoMirarAnunci", "shop_watchAdToGetCoinsText", "green",
-                                           {{0, 0}, {1140, 190}}, "advert", 0.28F);
+                                           {{0, 0}, {1360, 190}}, "advert", 0.28F);
     builder.say(offer.label, "shop.watchAd");
     builder.bind(offer.button, "ApretarBoto_WatchAD", &MenuIniciManager::ApretarBoto_WatchAD);
     timer.botoMirarAnunci = hidden(animate(offer.button.object(), "pulse"));
@@ -78,9 +78,9 @@ void addShop(const MenuBuilder& builder) {
     addTelevision(screen);
     addOnion(animate(addBox(screen, "viewer", {{-40, counterTop}}), "land", 0.1F), {0, 0}, 0.66F, "miradaAnunci");
 
-    Label& about = addSpeechBubble(screen, "shop_shopInsideGameAboutText", {{-570, 252}, {720, 190}}, 10, 36);
+    Label& about = addSpeechBubble(screen, "shop_shopInsideGameAboutText", {{-566, 252}, {760, 200}}, 10, 40);
     animate(*builder.say(about, "shop.about").object().parent(), "pop", 0.25F);
-    Label& praise = addSpeechBubble(screen, "shop_adSoInterestingText", {{70, 290}, {440, 130}}, -10, 36);
+    Label& praise = addSpeechBubble(screen, "shop_adSoInterestingText", {{70, 290}, {440, 130}}, -10, 38);
     animate(*builder.say(praise, "shop.interesting").object().parent(), "pop", 0.5F);
 
     addOffer(builder, screen);
@@ -127,9 +127,9 @@ void addCoinTab(const MenuBuilder& builder) {
         const auto who = characterWithNumber(number);
         if (!who) continue;
         Object& cell = addBox(tab, "purse", {cellOf(place, 6, 3, {246, 236}, {0, -24}), {220, 220}});
-        animate(cell, "pop", 0.1F + 0.015F * static_cast<float>(place++));
+        popInTurn(cell, place++);
         addPicture(cell, "ui/kit/pill", {{0, -74}, {190, 64}}, palette::plum);
-        addImage(cell, "coin", &coinOf(popup.world(), *who), {{0, 30}, Vec2{164}});
+        addImage(cell, "coin", &coinOf(popup.world(), *who), {{0, 30}, Vec2{176}});
         purses.monedes[*who] = addLabel(cell, "monedes_" + std::string(characterKeys[*who]), print(42, palette::cream),
                                         {{0, -77}, {170, 52}});
     }

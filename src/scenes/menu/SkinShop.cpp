@@ -4,7 +4,31 @@
 namespace trunvale {
 namespace {
 
-constexpr Vec2 cardSize{172, 360};
+constexpr float rackWidth = 1228;
+constexpr float widestSlot = 480;
+constexpr Colour cardColours[mostSkins] = {Colour::hex(0x7FD6F7), Colour::hex(0xFF9CC6), Colour::hex(0x8FE07A),
+                                           Colour::hex(0xFFAB5E), Colour::hex(0xC9A8FF), Colour::hex(0x6FE3D2),
+                                           Colour::hex(0xFF9A8F)};
+
+/// Shares the rack out among as many skins as the character has.
+class Rack : public Component {
+public:
+    explicit Rack(const SkinShop& shop) : shop_(shop) {}
+
+    void onFrame(float /*dt*/) override {
+        int shown = 1;
+        while (shown < mostSkins && shop_.slots[shown].botoSkin->isActive()) ++shown;
+        const float pitch = std::min(rackWidth / static_cast<float>(shown), widestSlot);
+        for (int skin = 0; skin < shown; ++skin) {
+            Object& place = object().child(skin);
+            place.layout.size.x = pitch * 0.96F;
+            place.setLocalPosition({cellOf(skin, shown, 1, {pitch, 0}, {0, 0}), 0});
+        }
+    }
+
+private:
+    const SkinShop& shop_;
+};
 
 /// Puts three dots in a bubble that comes up with nothing to say.
 class Speechless : public Component {
@@ -31,33 +55,29 @@ void addRemark(SkinShop& shop) {
 void addPadlock(Object& card, SkinSlot& slot, int skin) {
     Object& lock = addBox(card, "candau");
     slot.candau = lock;
-    addPicture(lock, "menu/fittings/well", filling({8, 14}, {0, 6}), palette::plum.withAlpha(0.25F));
-    addPicture(lock, "ui/kit/icon_padlock", {{-30, -28}, Vec2{70}, anchor::topRight});
-    Object& price = addPicture(lock, "ui/kit/bubble_caption", {{1, -108}, {176, 132}});
+    addPicture(lock, "ui/kit/icon_padlock", {{-28, -28}, Vec2{76}, anchor::topRight});
+    Object& price = addPicture(lock, "ui/kit/bubble_caption", {{1, -128}, {8, 126}, anchor::left, anchor::right});
     slot.preuSkin_text =
-        addLabel(price, "preuSkin" + std::to_string(skin) + "_text", print(48), filling({14, 19}, {-1, 3}));
-    slot.iconaMoneda = addImage(price, "iconaMoneda", nullptr, {{0, 60}, Vec2{64}});
-    slot.comprarText = addLabel(price, "comprarText_array", print(32, palette::leaf), {{0, -34}, {150, 38}});
+        addLabel(price, "preuSkin" + std::to_string(skin) + "_text", print(52), filling({15, 14}, {-1, 8}));
+    slot.iconaMoneda = addImage(price, "iconaMoneda", nullptr, {{-36, 44}, Vec2{72}, {0.36F, 0.5F}});
+    slot.comprarText = addLabel(price, "comprarText_array", print(32, palette::leaf), {{0, -30}, {150, 38}});
 }
 
 SkinSlot addSlot(const MenuBuilder& builder, Object& rack, int skin) {
     const std::string number = std::to_string(skin);
-    const Vec2 at = cellOf(skin, mostSkins, 1, {175, 0}, {0, 58});
-    Object& empty = addPicture(rack, "menu/fittings/well", {at + Vec2{0, 4}, cardSize - Vec2{14, 20}},
-                               palette::plum.withAlpha(0.45F));
-    addPicture(empty, "menu/fittings/hanger", {{0, 0}, Vec2{104}}, palette::lilac.withAlpha(0.2F));
-
+    Object& place = addBox(rack, "place", {});
     SkinSlot slot;
-    Button& button = addPictureButton(rack, "botoSkin" + number, "menu/fittings/card", {at, cardSize});
+    Button& button = addPictureButton(place, "botoSkin" + number, "menu/fittings/card", columnOf(0, 1, 0, 54, 380));
     Object& card = builder.bind(button, "ApretarBotoSkin", &MenuIniciManager::ApretarBotoSkin, skin);
     slot.botoSkin = animate(card, "pop", 0.03F * static_cast<float>(skin));
-    card.get<Image>().colour = palette::sky;
+    card.get<Image>().colour = cardColours[skin];
+    addBurst(card);
     Object& window = addBox(card, "window", filling({8, 22}, {0, 14}));
     window.layout.clips = true;
     slot.picture = addImage(window, "picture", nullptr, filling({0, 8}));
     if (skin > 0) addPadlock(card, slot, skin);
 
-    Toggle& toggle = addToggle(rack, "toggle" + number, {{at.x, -180}, {164, 104}});
+    Toggle& toggle = addToggle(place, "toggle" + number, {{0, -188}, {164, 104}});
     builder.popWhenPressed(toggle);
     const auto report = calls(toggle, "ApretarBotoToggleSkinActivada", builder.menu,
                               &MenuIniciManager::ApretarBotoToggleSkinActivada, skin);
@@ -77,6 +97,7 @@ void addSkinShop(const MenuBuilder& builder, Object& sheet) {
     shop.skinsNull = addBox(sheet, "skinsNull");
     Object& rack = addPicture(*shop.skinsNull, "ui/kit/panel_plum", {{300, -250}, {1280, 540}});
     animate(rack, "fadeIn");
+    rack.add<Rack>(shop);
     for (int skin = 0; skin < mostSkins; ++skin) shop.slots[skin] = addSlot(builder, rack, skin);
 
     shop.textVersioSkin =

@@ -11,11 +11,11 @@ constexpr Vec2 pictureSize{408, 272};
 Object& addPadlock(const MenuBuilder& builder, Object& card, int stage) {
     const std::string number = std::to_string(stage);
     Object& lock =
-        addColour(card, "stageSelect_candau_" + number, palette::plum.withAlpha(0.45F), {{0, 0}, pictureSize}).object();
-    addPicture(lock, "ui/kit/icon_padlock", {{0, 14}, Vec2{130}});
+        addColour(card, "stageSelect_candau_" + number, Colour::hex(0x4F37A3, 0.2F), {{0, 0}, pictureSize}).object();
+    addPicture(lock, "ui/kit/icon_padlock", {{-54, -56}, Vec2{104}, anchor::topRight});
     addPicture(lock, "ui/kit/frame_ink", filling(Vec2{-10}));
-    Object& tag = tilted(addPicture(lock, "ui/kit/price_tag", {{0, -8}, {360, 104}, anchor::bottom}), -2);
-    builder.say(addLabel(tag, "stageSelect_unlockText_" + number, print(32), filling({44, 14}, {20, 4})),
+    Object& tag = tilted(addPicture(lock, "ui/kit/price_tag", {{0, -22}, {390, 112}, anchor::bottom}), -2);
+    builder.say(addLabel(tag, "stageSelect_unlockText_" + number, print(36), filling({44, 14}, {20, 4})),
                 "levels.unlocksAt", levelThatUnlocks(std::nullopt, stage));
     return lock;
 }
