@@ -46,7 +46,7 @@ Object& addIntro(const MenuBuilder& builder, Object& root, Animator& clips) {
 
 Object& addHint(const MenuBuilder& builder, Object& button) {
     Object& hint = hidden(animate(addBox(button, "avisRodonaVermella_IntroEsquerra"), "pop", 0.3F));
-    Object& tag = addPicture(hint, "ui/kit/price_tag", {{-14, 22}, {540, 84}, anchor::top});
+    Object& tag = addPicture(hint, "ui/kit/price_tag", {{0, 22}, {520, 84}, anchor::top});
     animate(tilted(tag, 2), "pulse");
     builder.say(addLabel(tag, "ThereAreSkinsToUnlockText", print(36), filling({38, 12}, {16, 3})),
                 "main.skinsToUnlock");

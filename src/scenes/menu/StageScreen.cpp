@@ -26,7 +26,7 @@ void addStage(const MenuBuilder& builder, Object& screen, int stage) {
         stage <= 4 ? cellOf(stage - 1, 4, 1, pitch, {0, 140}) : cellOf(stage - 5, 3, 1, pitch, {0, 140 - pitch.y});
     auto& button = addBox(screen, "stage" + number, {at, pictureSize + 20.0F}).add<Button>();
     Object& card = builder.bind(button, "ApretarBotoTriarStage", &MenuIniciManager::ApretarBotoTriarStage, stage);
-    animate(card, "pop", 0.03F * static_cast<float>(stage));
+    popInTurn(card, stage);
     addPicture(card, "menu/fittings/well", filling(Vec2{0}, {0, -14}), palette::plum.withAlpha(0.3F));
     addPicture(card, "ui/stages/stage_" + number, {{0, 0}, pictureSize});
     addPicture(card, "ui/kit/frame_ink", filling());
