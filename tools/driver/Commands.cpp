@@ -13,7 +13,9 @@
 namespace trunvale {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// With the game's own 32-bit floats, so that 0.4 is written as 0.4.
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
 
 /// The words of a command.
 class Words {

@@ -50,7 +50,7 @@ void Painter::quad(const std::array<glm::vec4, 4>& corners, const Texture* textu
 
     Batch& batch = batches_.back();
     ++batch.quads;
-    if (!texture || batch.closeUp[slot]) return;
+    if (!texture || batch.closeUp[slot] || uv.size().x == 0) return;
     const float pixels = magnitude({across * state.viewport.size(), 0});
     batch.closeUp[slot] = pixels > std::abs(uv.size().x) * texture->size.x * closeUpPixelsPerTexel;
 }

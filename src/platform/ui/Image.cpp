@@ -7,6 +7,8 @@
 namespace trunvale {
 namespace {
 
+constexpr float sliver = 12;
+
 void paintSliced(Painter& painter, const Plane& plane, const Picture& picture, Vec2 size, const Ink& ink) {
     // Where the borders do not fit they all shrink alike, which keeps round corners round.
     const Vec2 borders = picture.sliceMin + picture.sliceMax;
@@ -22,7 +24,10 @@ void paintSliced(Painter& painter, const Plane& plane, const Picture& picture, V
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const Rect cell{{at[column].x, at[row].y}, {at[column + 1].x, at[row + 1].y}};
-            const Rect part{{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}};
+            Rect part{{uv[column].x, uv[row].y}, {uv[column + 1].x, uv[row + 1].y}};
+            // A middle squeezed to a sliver would be read from the smallest mip level, and show as a pale seam.
+            if (column == 1 && cell.size().x < sliver) part.max.x = part.min.x;
+            if (row == 1 && cell.size().y < sliver) part.max.y = part.min.y;
             if (!cell.empty()) painter.rectangle(plane, cell, picture.texture, part, ink);
         }
     }

@@ -14,7 +14,7 @@ void buildEmote(Object& root) {
     Object& direction = addBox(root, "emoticono_direction");
     emote.emoticono_direction = direction;
 
-    Object& bubble = addBox(direction, "emoticono", {{236, -404}, {}, anchor::topLeft});
+    Object& bubble = addBox(direction, "emoticono", {{236, -432}, {}, anchor::topLeft});
     addImage(bubble, "shape", "ui/kit/bubble_shout", {{0, 0}, {460, 310}}, Image::Fit::Stretch);
     emote.emoticono_text = addLabel(bubble, "emoticono_text", print(50), {{0, 0}, {336, 184}});
 
