@@ -37,6 +37,8 @@ void TextureCache::Resident::allocate() {
 }
 
 void TextureCache::Resident::halve() {
+    // Some drivers copy a level that they have yet to generate, which leaves a texture that was just loaded blank.
+    glFinish();
     GLint reading = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
     GLuint source = 0;
