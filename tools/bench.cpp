@@ -2,11 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <new>
 
 #include "driver/Offscreen.h"
+#include "driver/Timing.h"
 #include "driver/autopilot/Autopilot.h"
 #include "run/PartidaManager.h"
 #include "store/SceneNames.h"
@@ -16,13 +16,6 @@ namespace {
 using namespace trunvale;
 
 thread_local long allocations = 0;
-
-template <class Work>
-double secondsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 /// The autopilot's race through a level, begun again whenever it ends. Its thinking is not part of any measure.
 class Racing {

@@ -119,9 +119,8 @@ Page poses(World& world) {
     for (const Animation::Part& part : world.assets().get<Animation>("guide/onion").parts) {
         if (!part.name.starts_with("onion_") || part.active) continue;
         const std::string pose = part.name.substr(6);
-        Object& guide =
-            world.create({"guide", [](Object& o) { addPuppet(o, "guide/onion"), o.add<OnionController>(); }});
-        guide.get<OnionController>().ActualitzarOnion(pose);
+        Object& guide = world.create({"guide", [](Object& root) { addPuppet(root, "guide/onion"); }});
+        guide.add<OnionController>().ActualitzarOnion(pose);
         world.runFrame(0.1F);
         page.cells.push_back({guide.figure()->still(), pose});
         guide.remove();

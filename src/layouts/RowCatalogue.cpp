@@ -11,9 +11,9 @@ namespace {
 
 constexpr int files = 4;
 
-Placement readPlacement(const Data& entry) {
+PropPlacement readPlacement(const Data& entry) {
     reading::expectAtMost(entry, 4);
-    Placement placement;
+    PropPlacement placement;
     placement.prop = reading::kind<Prop>(entry.at(0), propNames);
     placement.x = reading::positive(entry.at(1));
     placement.z = reading::offset(entry.at(2));
@@ -45,7 +45,7 @@ void RowCatalogue::append(const Data& file) {
     }
 }
 
-std::span<const Placement> RowCatalogue::row(int number) const {
+std::span<const PropPlacement> RowCatalogue::row(int number) const {
     if (number < 0 || number >= static_cast<int>(rows_.size())) return {};
     return {rows_[number].data(), rows_[number].size()};
 }

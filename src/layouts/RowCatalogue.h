@@ -12,7 +12,7 @@ namespace trunvale {
 class Assets;
 class Data;
 
-struct Placement {
+struct PropPlacement {
     Prop prop{};
     /// Where the prop's body begins: along the aisle, and across it from the centre line.
     float x = 0;
@@ -31,10 +31,10 @@ public:
     void append(const Data& file);
 
     /// Rows are numbered from 0; any other number gives an empty one.
-    std::span<const Placement> row(int number) const;
+    std::span<const PropPlacement> row(int number) const;
 
 private:
-    std::vector<std::vector<Placement>> rows_;
+    std::vector<std::vector<PropPlacement>> rows_;
 };
 
 /// The clearance filter: false for a prop that would crowd the end wall or, in the last aisle, the finish.

@@ -80,7 +80,7 @@ private:
     void InicialitzarNivell();
     void InicialitzarCapitol(const Chapter& chapter);
     void apply(const LevelRecord& level);
-    void CrO(int linia, const Placement& placement);
+    void CrO(int linia, const PropPlacement& placement);
     void EnemicsIntro();
     void placeWallAndFinish();
 

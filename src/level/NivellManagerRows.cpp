@@ -25,10 +25,10 @@ const Template& NivellManager::templateOf(Prop prop) const {
 }
 
 void NivellManager::CrearFila(int numLinia, int numFila) {
-    for (const Placement& placement : world().assets().get<RowCatalogue>().row(numFila)) CrO(numLinia, placement);
+    for (const PropPlacement& placement : world().assets().get<RowCatalogue>().row(numFila)) CrO(numLinia, placement);
 }
 
-void NivellManager::CrO(int linia, const Placement& placement) {
+void NivellManager::CrO(int linia, const PropPlacement& placement) {
     if (!hasRoomForProp(linia, placement.x, numeroDePasillos, posicioEnXParetFinal)) return;
 
     Object& prop = world().create(templateOf(placement.prop), Vec3{placement.x, 0, LiniaDesarreglada(linia)});

@@ -27,9 +27,28 @@ std::string transcript(std::uint64_t seed, const std::vector<std::string>& lines
 TEST(Commands, AnswerNonsenseWithAnErrorAndChangeNothing) {
     Driver drive;
     const Json before = drive("state");
-    for (const char* line : {"", "fly", "wait", "wait soon", "wait -1", "race 1", "touch 0 0.5", "lift", "auto",
-                             "auto 1", "finish 5", "open Cellar", "tap Nothing", "get nothing", "set capitolTriat",
-                             "set capitolTriat [", "set capitolTriat \"two\"", "shot"}) {
+    for (const char* line : {"",
+                             "fly",
+                             "wait",
+                             "wait soon",
+                             "wait -1",
+                             "race 1",
+                             "touch 0 0.5",
+                             "lift",
+                             "auto",
+                             "auto 1",
+                             "finish 5",
+                             "open Cellar",
+                             "tap Nothing",
+                             "get nothing",
+                             "set capitolTriat",
+                             "set capitolTriat [",
+                             "set capitolTriat \"two\"",
+                             "set capitolTriat 1.5",
+                             "set capitolTriat 4000000000",
+                             "set millorPosicioCapitol3 [1e30]",
+                             "wait 1x",
+                             "shot"}) {
         EXPECT_TRUE(drive(line).contains("error")) << line;
     }
     EXPECT_EQ(drive("state"), before);
@@ -42,10 +61,12 @@ TEST(Commands, SaveWhatWasSetForTheNextLaunch) {
     Driver first{Session({.dataFolder = data.path()})};
     first("set monedesQueTens_evil 17");
     first("set millorPosicioCapitol3 [0, 4]");
+    first("set volumMusica 0.3");
     first("save");
 
     Driver second{Session({.dataFolder = data.path()})};
     EXPECT_EQ(second("get monedesQueTens_evil")["value"], 17);
+    EXPECT_EQ(second("get volumMusica")["value"], 0.3);
     EXPECT_EQ(second("get millorPosicioCapitol3")["value"][1], 4);
 }
 

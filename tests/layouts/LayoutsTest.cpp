@@ -18,7 +18,7 @@ protected:
 
     int propsPlaced(int row, int aisle, int aisles, float wall) {
         int placed = 0;
-        for (const Placement& placement : assets.get<RowCatalogue>().row(row)) {
+        for (const PropPlacement& placement : assets.get<RowCatalogue>().row(row)) {
             placed += hasRoomForProp(aisle, placement.x, aisles, wall);
         }
         return placed;
@@ -70,7 +70,7 @@ TEST_F(Layouts, TheCatalogueHoldsEveryProp) {
     std::array<int, propNames.size()> props{};
     std::map<int, int> sides;
     for (int number = 0; number < RowCatalogue::count; ++number) {
-        for (const Placement& placement : assets.get<RowCatalogue>().row(number)) {
+        for (const PropPlacement& placement : assets.get<RowCatalogue>().row(number)) {
             ++props.at(static_cast<int>(placement.prop));
             ++sides[placement.passSide.value_or(0)];
         }

@@ -56,7 +56,7 @@ public:
         }
     }
 
-    std::vector<Footprint> of(const Placement& at) const {
+    std::vector<Footprint> of(const PropPlacement& at) const {
         std::vector<Footprint> parts = props_.at(static_cast<std::size_t>(at.prop));
         for (Footprint& part : parts) part = part.movedBy(at.x, at.z);
         return parts;
@@ -87,7 +87,7 @@ Aisle plan(const LevelRecord& level, int number, const RowCatalogue& catalogue, 
     Aisle aisle;
     aisle.length = static_cast<int>(level.wall);
     const int row = number <= static_cast<int>(level.rows.size()) ? level.rows[number - 1] : -1;
-    for (const Placement& placement : catalogue.row(row)) {
+    for (const PropPlacement& placement : catalogue.row(row)) {
         if (!hasRoomForProp(number, placement.x, level.aisles, level.wall)) continue;
         for (const Footprint& part : sizes.of(placement)) aisle.things.push_back(part);
     }

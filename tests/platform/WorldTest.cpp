@@ -125,6 +125,13 @@ TEST(World, AHeldSceneStopsAtNinetyPercentAndOnlyKeptObjectsSurviveIt) {
     EXPECT_EQ(stage.world.time.scale, 1);
 }
 
+TEST(World, ASceneThatNeedsWhatDoesNotExistIsAnError) {
+    Stage stage;
+    stage.world.scenes().add({"next", [](Object&) {}, [](World&) { return std::vector<std::string>{"art/gone"}; }});
+    stage.world.scenes().loadInBackground("next", true);
+    EXPECT_THROW(stage.frames(1), Error);
+}
+
 TEST(World, APathIsWalkedAtAnEvenPaceAndLoops) {
     Stage stage;
     const std::vector<Vec3> square{{0, 0, 0}, {8, 0, 0}, {8, 0, 2}, {0, 0, 2}};

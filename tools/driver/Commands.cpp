@@ -1,10 +1,11 @@
 #include "driver/Commands.h"
 
-#include <chrono>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "driver/Offscreen.h"
+#include "driver/Timing.h"
 #include "driver/autopilot/Autopilot.h"
 #include "platform/ui/Label.h"
 #include "run/PartidaManager.h"
@@ -25,7 +26,8 @@ public:
     template <class T>
     T take() {
         T value{};
-        if (!(stream_ >> value)) throw Error("an argument is missing or malformed");
+        const bool wholeWord = stream_ >> value && (stream_.eof() || std::isspace(stream_.peek()));
+        if (!wholeWord) throw Error("an argument is missing or malformed");
         return value;
     }
     float takeSeconds() {
@@ -42,7 +44,7 @@ public:
     std::string takeRest() {
         std::string rest;
         if (!std::getline(stream_ >> std::ws, rest)) throw Error("an argument is missing");
-        return rest;
+        return rest.substr(0, rest.find_last_not_of(" \t\r") + 1);
     }
 
 private:
@@ -136,16 +138,36 @@ Json get(Session& session, Words& words) {
     return {{"value", std::visit([](const auto* value) { return Json(*value); }, field.value)}};
 }
 
+/// JSON's own conversions would cut 1.5 to 1, and make anything of a number that is out of range.
+template <class T>
+void assign(T& field, const Json& given) {
+    if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+        const bool fits = given.is_number_unsigned()
+                              ? std::in_range<T>(given.get<std::uint64_t>())
+                              : given.is_number_integer() && std::in_range<T>(given.get<std::int64_t>());
+        if (!fits) throw Error(given.dump() + " is no whole number that fits this field");
+    }
+    field = given.get<T>();
+}
+
+template <class T>
+void assign(std::vector<T>& field, const Json& given) {
+    if (!given.is_array()) throw Error("this field is an array");
+    std::vector<T> elements;
+    for (const Json& element : given) {
+        T value{};
+        assign(value, element);
+        elements.push_back(value);
+    }
+    // The game counts on its arrays' lengths.
+    elements.resize(std::max(elements.size(), slotCount));
+    field = std::move(elements);
+}
+
 Json set(Session& session, Words& words) {
     const Field field = fieldNamed(session, words.take<std::string>());
     const Json given = Json::parse(words.takeRest());
-    const auto assign = [&]<class T>(T* value) {
-        auto next = given.get<T>();
-        // The game counts on its arrays' lengths.
-        if constexpr (std::is_class_v<T>) next.resize(std::max(next.size(), slotCount));
-        *value = std::move(next);
-    };
-    std::visit(assign, field.value);
+    std::visit([&](auto* value) { assign(*value, given); }, field.value);
     return Json::object();
 }
 
@@ -155,35 +177,30 @@ Json shot(Session& session, Words& words) {
     return {{"drawCalls", gpu.drawCalls()}, {"textureBytes", gpu.textureBytes()}};
 }
 
-Json spread(std::vector<double> micros) {
-    std::sort(micros.begin(), micros.end());
+Json spreadInMicros(std::vector<double> seconds) {
+    std::sort(seconds.begin(), seconds.end());
     const auto at = [&](std::size_t percent) {
-        return micros.empty() ? 0 : micros[(micros.size() - 1) * percent / 100];
+        return seconds.empty() ? 0 : seconds[(seconds.size() - 1) * percent / 100] * 1e6;
     };
     return {{"p50", at(50)}, {"p99", at(99)}, {"max", at(100)}};
 }
 
-template <class Work>
-double microsOf(Work work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
 Json bench(Session& session, Words& words) {
-    const long frames = std::lround(words.takeSeconds() / Session::frameSeconds);
+    const long frames = Session::framesIn(words.takeSeconds());
     Gpu& gpu = session.screen().gpu();
     std::vector<double> updates, draws;
     int drawCalls = 0;
     for (long frame = 0; frame < frames; ++frame) {
         if (session.pilot) session.pilot();
-        updates.push_back(microsOf([&] { session.world().runFrame(Session::frameSeconds); }));
-        draws.push_back(microsOf([&] { gpu.draw(session.world()); }));
+        updates.push_back(secondsOf([&] { session.world().runFrame(Session::frameSeconds); }));
+        draws.push_back(secondsOf([&] { gpu.draw(session.world()); }));
         Offscreen::finish();
         drawCalls = std::max(drawCalls, gpu.drawCalls());
     }
-    return {
-        {"frames", frames}, {"updateMicros", spread(updates)}, {"drawMicros", spread(draws)}, {"drawCalls", drawCalls}};
+    return {{"frames", frames},
+            {"updateMicros", spreadInMicros(updates)},
+            {"drawMicros", spreadInMicros(draws)},
+            {"drawCalls", drawCalls}};
 }
 
 Json carryOut(Session& session, Words& words) {

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int tappingFinger = 90;
 
-long framesIn(float seconds) {
-    return std::lround(seconds / Session::frameSeconds);
-}
-
 }  // namespace
 
 TemporaryFolder::TemporaryFolder() : path_(std::filesystem::temp_directory_path() / "trunvale-XXXXXX") {

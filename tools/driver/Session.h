@@ -47,6 +47,7 @@ struct SessionOptions {
 class Session {
 public:
     static constexpr float frameSeconds = 1.0F / 60;
+    static long framesIn(float seconds) { return std::lround(seconds / frameSeconds); }
 
     explicit Session(SessionOptions options = {});
     ~Session();

@@ -11,8 +11,8 @@ namespace trunvale {
 /// Plays an Animation on its object and those below it.
 ///
 /// Each frame it takes transitions, fires events and switches objects. The poses themselves are worked out only when
-/// somebody looks, so a figure out of sight costs next to nothing. Disabling it freezes it; switching its object off
-/// rewinds it and clears its parameters. A name that its Animation lacks is an Error.
+/// somebody looks, so a figure out of sight costs next to nothing. Disabling it freezes it. Unless it is frozen,
+/// switching its object off rewinds it and clears its parameters. A name that its Animation lacks is an Error.
 class Animator : public Component {
 public:
     /// Targets beyond the given parts are found by name when the component is created.

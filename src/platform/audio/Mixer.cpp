@@ -32,11 +32,9 @@ bool isPlaying(ALuint source) {
 }
 
 /// Always in stereo, because the hosts do not agree on how loud a mono source in the centre is.
-void fill(ALuint buffer, Vorbis& clip, std::size_t frames) {
-    std::vector<std::int16_t> samples(frames * Vorbis::channels);
+void fill(ALuint buffer, Vorbis& clip, std::span<std::int16_t> samples) {
     clip.readLooping(samples);
-    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(std::span(samples).size_bytes()),
-                 clip.rate());
+    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()), clip.rate());
 }
 
 }  // namespace
@@ -83,7 +81,8 @@ void Mixer::loadEffects() {
         if (clip.frames() > longestEffectFrames) continue;
         ALuint& buffer = effects_[name];
         alGenBuffers(1, &buffer);
-        fill(buffer, clip, clip.frames());
+        std::vector<std::int16_t> samples(clip.frames() * Vorbis::channels);
+        fill(buffer, clip, samples);
     }
 }
 
@@ -112,7 +111,8 @@ void Mixer::update() {
         alSourceUnqueueBuffers(musicSource_, 1, &spareBlocks_.emplace_back());
     }
     for (int i = 0; i < blocksPerUpdate && !spareBlocks_.empty(); ++i) {
-        fill(spareBlocks_.back(), *music_, blockFrames);
+        std::array<std::int16_t, blockFrames * Vorbis::channels> samples{};
+        fill(spareBlocks_.back(), *music_, samples);
         alSourceQueueBuffers(musicSource_, 1, &spareBlocks_.back());
         spareBlocks_.pop_back();
     }

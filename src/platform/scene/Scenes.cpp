@@ -10,6 +10,18 @@ namespace {
 constexpr int filesPerFrame = 2;
 constexpr float heldProgress = 0.9F;
 
+std::vector<std::string> filesNeededBy(const Scene& scene, World& world) {
+    std::vector<std::string> files;
+    for (const std::string& need : scene.needs(world)) {
+        const std::vector<std::string> found = world.assets().list(need);
+        if (found.empty()) throw Error("assets/" + need + ": " + scene.name + " needs it, but it does not exist");
+        files.insert(files.end(), found.begin(), found.end());
+    }
+    // Textures are read through their sheet's index.
+    std::erase_if(files, [](const std::string& file) { return file.ends_with(".png"); });
+    return files;
+}
+
 }  // namespace
 
 void Scenes::load(const std::string& name) {
@@ -35,14 +47,7 @@ float Scenes::progress() const {
 const Scene* Scenes::advance(World& world) {
     if (!load_) return nullptr;
     Load& load = *load_;
-    if (!std::exchange(load.listed, true) && load.scene->needs) {
-        for (const std::string& need : load.scene->needs(world)) {
-            for (std::string& file : world.assets().list(need)) {
-                // Textures are read through their sheet's index.
-                if (!file.ends_with(".png")) load.files.push_back(std::move(file));
-            }
-        }
-    }
+    if (!std::exchange(load.listed, true) && load.scene->needs) load.files = filesNeededBy(*load.scene, world);
     for (int i = 0; i < filesPerFrame && load.done < load.files.size(); ++i) {
         const Texture* texture = world.assets().readAhead(load.files[load.done++]);
         if (texture && world.services().prepareTexture) world.services().prepareTexture(*texture);

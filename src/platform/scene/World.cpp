@@ -133,7 +133,7 @@ void World::freeRemoved() {
 
 void World::show(const Scene& scene) {
     for (const Ref<Object>& object : std::exchange(survivors_, {})) {
-        if (object) kept_->adopt(object->parent_->release(*object));
+        if (object && !object->isRemoved()) kept_->adopt(object->parent_->release(*object));
     }
     scene_->remove();
     freeRemoved();

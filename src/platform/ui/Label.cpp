@@ -1,5 +1,7 @@
 #include "platform/ui/Label.h"
 
+#include <bit>
+
 #include "platform/files/Assets.h"
 #include "platform/render/Painter.h"
 #include "platform/scene/World.h"
@@ -31,10 +33,7 @@ std::size_t readTag(std::string_view text, std::optional<Colour>& colour) {
 
 char32_t takeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = std::min<std::size_t>(text.size(), lead < 0xC0   ? 1
-                                                                  : lead < 0xE0 ? 2
-                                                                  : lead < 0xF0 ? 3
-                                                                                : 4);
+    const std::size_t length = std::min<std::size_t>(text.size(), std::clamp(std::countl_one(lead), 1, 4));
     char32_t code = length == 1 ? lead : lead & (0x7FU >> length);
     for (std::size_t i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(text[i]) & 0x3FU);
     text.remove_prefix(length);

@@ -3,12 +3,12 @@
 #include <array>
 #include <vector>
 
-// What the autopilot expects of the next second and a half. `along` grows in the running direction, and `across` is z
-// from the lane's centre line. Whatever it weighs, it weighs as a distance lost.
 namespace trunvale {
 class Object;
 }
 
+// What the autopilot expects of the next second and a half. `along` grows in the running direction, and `across` is z
+// from the lane's centre line. Whatever it weighs, it weighs as a distance lost.
 namespace trunvale::autopilot {
 
 inline constexpr float tickSeconds = 0.02F;
