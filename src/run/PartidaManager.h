@@ -134,6 +134,8 @@ private:
     void ActualitzarMillorPosicioITemps() const;
     void GestioDesbloqueigProximNivell() const;
     void unlockNextChapter() const;
+    /// Gives and saves what this level unlocks, unless it is nothing or the player has it already.
+    const ProgressUnlock* grantUnlock() const;
     void ComprovarSiEsDesbloquejaSkin();
     Sequence CorrutinaMenusFinalPartida();
     void ActualitzarTextosFinalPartida(int posicioFinal) const;

@@ -47,6 +47,8 @@ void PartidaManager::beginLeaving() {
     myPlayer->stopForGood();
     setPace(1);
     world().time.stepsHeld = true;
+    // What has been won is not lost by leaving before it is handed over.
+    if (hasFinished()) grantUnlock();
     ActualitzarMonedesQueTens();
 }
 

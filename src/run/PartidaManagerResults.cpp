@@ -44,7 +44,7 @@ void applyChoice(DadesGuardadesManager& store, const ProgressUnlock& unlock, int
 
 }  // namespace
 
-void PartidaManager::ComprovarSiEsDesbloquejaSkin() {
+const ProgressUnlock* PartidaManager::grantUnlock() const {
     DadesGuardadesManager& store = *myDadesGuardadesManager;
     for (const ProgressUnlock& unlock : progressUnlocks) {
         std::vector<bool>& owned =
@@ -52,10 +52,15 @@ void PartidaManager::ComprovarSiEsDesbloquejaSkin() {
         if (unlock.chapter != store.capitolTriat || unlock.level != store.nivellTriat || owned[unlock.number]) continue;
         owned[unlock.number] = true;
         store.SaveDades();
-        cas_pantallaUnlocked = &unlock;
-        if (!leaving) showPopup(popups, unlock);
-        return;
+        return &unlock;
     }
+    return nullptr;
+}
+
+void PartidaManager::ComprovarSiEsDesbloquejaSkin() {
+    if (leaving) return;
+    cas_pantallaUnlocked = grantUnlock();
+    if (cas_pantallaUnlocked) return showPopup(popups, *cas_pantallaUnlocked);
     startSequence(CorrutinaMenusFinalPartida());
 }
 
@@ -70,7 +75,6 @@ void PartidaManager::ApretarBotoUseThisSkin(int numeroBoto) {
 }
 
 Sequence PartidaManager::CorrutinaMenusFinalPartida() {
-    if (leaving) co_return;
     const int place = posicioProtaAlRanking;
     results.finalPartidaScene->object().setActive(true);
     ActualitzarTextosFinalPartida(place);

@@ -118,7 +118,8 @@ private:
     static constexpr float normalSmoothing = 15;
 
     Sequence CorrutinaComptaEnreraInici();
-    void giveControl() { personatgeEsControlable = !stoppedForGood; }
+    /// A stun and a turn can overlap, and the one that ends first must not end the other.
+    void giveControl() { personatgeEsControlable = !stoppedForGood && !estasStunnejat && !inTurn; }
     void setHidden(bool hidden);
     void beginFinalStretch();
     void finish();
@@ -182,6 +183,8 @@ private:
 
     // Into the next one.
     bool canviantCarril = false;
+    /// The change of lane and the run-up after it.
+    bool inTurn = false;
     float ultimaPosicio = 0;
     float comptadorTempsCanviCarril = 0;
 

@@ -51,8 +51,8 @@ void ProtagonistaController::stun(std::string_view trigger) {
 
 Sequence ProtagonistaController::CorrutinaTempsRecuperacioStun() {
     co_await seconds(stunDuration);
-    giveControl();
     estasStunnejat = false;
+    giveControl();
     velocitatEndavantActual = 0;
     myAnimator->setTrigger("finalEstrellesTrigger");
 }

@@ -112,7 +112,7 @@ void ProtagonistaController::fadeSideKnock(float dt) {
 
 void ProtagonistaController::beginLaneChange() {
     myAudioManager->FerSonarAudio(sound::derrape);
-    canviantCarril = true;
+    canviantCarril = inTurn = true;
     ultimaPosicio = myRigidbody->position().z;
     lineaActual -= lanes::spacing;
     comptadorTempsCanviCarril = 0;
@@ -145,6 +145,7 @@ Sequence ProtagonistaController::EsperarRecolocacioCamera() {
     co_await seconds(0.6F);
     myCamera->CameraJaEstaRecolocada();
     targetPosicioEnZ = myRigidbody->position().z;
+    inTurn = false;
     giveControl();
     resetLimits();
 }

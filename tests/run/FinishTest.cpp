@@ -251,16 +251,20 @@ TEST_F(Finish, LeavingDuringTheCountdownStopsTheStampedeAndStartsNoRanking) {
     EXPECT_EQ(manager().racerCount(), 0);
 }
 
-TEST_F(Finish, OpensNoScreenBehindTheLoadingScreenButStillGivesItsUnlock) {
-    startEmpty(1, 2);
-    finishIn(1);
-    wait(1.5F);
-    tap("ApretarBotoPause");
-    wait(0.5F);
-    tap("ApretarBotoGoToMainMenu");
-    wait(1.5F);
-    EXPECT_FALSE(manager().popups.pantallaUnlocked->isActive());
-    EXPECT_TRUE(saved().skinsDesbloquejades[Character::protagonista][1]);
+TEST_F(Finish, GivesItsUnlockWithoutAPopupToAPlayerWhoLeavesDuringTheCheckout) {
+    for (const char* way : {"ApretarBotoGoToMainMenu", "ApretarBotoTryAgainThisLevel"}) {
+        SCOPED_TRACE(way);
+        store().ResetejarValors();
+        startEmpty(1, 2);
+        finishIn(1);
+        wait(1.5F);
+        tap("ApretarBotoPause");
+        wait(0.5F);
+        tap(way);
+        wait(1.5F);
+        EXPECT_FALSE(manager().popups.pantallaUnlocked->isActive());
+        EXPECT_TRUE(saved().skinsDesbloquejades[Character::protagonista][1]);
+    }
 }
 
 }  // namespace

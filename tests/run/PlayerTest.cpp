@@ -105,6 +105,23 @@ TEST_F(Player, TurnsIntoTheNextAisleAndTheControlsChangeSides) {
     EXPECT_FLOAT_EQ(camera.z, -16.26F);
 }
 
+TEST_F(Player, GetsControlBackOnlyWhenBothATurnAndAStunAreOver) {
+    for (const float hitAfter : {0.1F, 0.9F}) {
+        SCOPED_TRACE(hitAfter);
+        startEmpty();
+        wait(1);
+        meet(tags::canviSentitDretaAEsq).remove();
+        wait(hitAfter);
+        player().HasEstatStunnejat();
+        ASSERT_TRUE(waitUntil([&] { return player().DemanarSiEsControlable(); }, 2));
+        EXPECT_FALSE(player().DemanarSiEstaStunnejat());
+        for (int i = 0; i < 30; ++i) {
+            frame();
+            ASSERT_NEAR(playerAt().z, -8, 0.5F);
+        }
+    }
+}
+
 TEST_F(Player, StaysInViewThroughATurnThatEndsWithoutAJolt) {
     const Camera& camera = world().find<Camera>();
     touch(thumb, {0.2F, 0.95F});
