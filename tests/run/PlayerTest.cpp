@@ -137,6 +137,16 @@ TEST_F(Player, StaysInViewThroughATurnThatEndsWithoutAJolt) {
     EXPECT_LT(magnitude(camera.object().position() - player().object().drawnPosition() - before), 0.1F);
 }
 
+TEST_F(Player, CannotFlickAcrossAGateIntoItsFarSide) {
+    const Template& gate = world().find<NivellManager>().caixesDaltBaix_prefab;
+    touch(thumb, {0.2F, 0.39F});
+    world().create(gate, Vec3{15, 0, 0});
+    ASSERT_TRUE(waitUntil([&] { return playerAt().x > 15; }, 5));
+    touch(thumb, {0.2F, 0.99F});
+    wait(0.1F);
+    EXPECT_NEAR(playerAt().z, 1.5F - ProtagonistaController::distSobre, 0.001F);
+}
+
 TEST_F(Player, BouncesOffThePropAheadAndSlidesAlongTheOneBeside) {
     const Template& boxes = world().find<NivellManager>().caixesX6_prefab;
     for (const float direction : {1.0F, -1.0F}) {

@@ -66,13 +66,15 @@ Furniture sixBoxes(const ShopMaterials& materials) {
 }
 
 Template boxesOnBothSides(const ShopMaterials& materials) {
+    // Each pile's volume reaches a player anywhere in the gap, but not a runner who is still dodging the other pile.
+    constexpr float pastTheMiddle = 0.85F;
     const Obstacle low(fourBoxes(materials, -3.4F).openBox(boxAt(0.5F, -3.1F), 1), highSide);
     const Obstacle high(fourBoxes(materials, 1.5F).closedBox(boxAt(0.4F, 2.1F), 1, 1), lowSide);
     return {"caixesDaltBaix_prefab", [low, high](Object& root) {
                 root.setTag(tags::obstacle);
                 Object& both = root.addChild("body");
-                low.build(both.addChild("baix"), -halfAisle, 0);
-                high.build(both.addChild("dalt"), 0, halfAisle);
+                low.build(both.addChild("baix"), -halfAisle, pastTheMiddle);
+                high.build(both.addChild("dalt"), -pastTheMiddle, halfAisle);
             }};
 }
 
