@@ -46,4 +46,12 @@ foreach(font heading speech)
     list(APPEND outputs ${output}.png)
 endforeach()
 
-add_custom_target(assets DEPENDS ${outputs})
+file(GLOB_RECURSE data CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.toml)
+set(proofread ${PROJECT_BINARY_DIR}/proofread.stamp)
+add_custom_command(OUTPUT ${proofread}
+    COMMAND trunvale-proofread ${data}
+    COMMAND ${CMAKE_COMMAND} -E touch ${proofread}
+    DEPENDS trunvale-proofread ${data}
+    COMMENT "Proofreading the data files")
+
+add_custom_target(assets DEPENDS ${outputs} ${proofread})
