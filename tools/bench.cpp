@@ -85,7 +85,7 @@ void buildingAndSubmittingAFrame(benchmark::State& state) {
         }
         gpu.draw(race.game.world());
         Offscreen::finish();
-        state.SetIterationTime(secondsOf([&] { gpu.draw(race.game.world()); }));
+        state.SetIterationTime(busySecondsOf([&] { gpu.draw(race.game.world()); }));
         Offscreen::finish();
         textureBytes = std::max(textureBytes, gpu.textureBytes());
     }

@@ -31,18 +31,26 @@ void App::frame(float seconds, Vec2 screenSize) {
 }
 
 void App::touch(int finger, Vec2 position) {
+    fingersDown_.insert(finger);
     world_.input().touch(finger, Vec2{position.x, 1 - position.y} * world_.screenSize);
 }
 
+void App::drag(int finger, Vec2 position) {
+    if (fingersDown_.contains(finger)) touch(finger, position);
+}
+
 void App::lift(int finger) {
+    fingersDown_.erase(finger);
     world_.input().lift(finger);
 }
 
 void App::cancel(int finger) {
+    fingersDown_.erase(finger);
     world_.input().cancel(finger);
 }
 
 void App::letGo() {
+    fingersDown_.clear();
     world_.input().cancelAll();
     keys_.releaseAll();
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "app/Keys.h"
 #include "platform/audio/Mixer.h"
@@ -22,6 +23,8 @@ public:
 
     /// The position is in fractions of the screen from its top left, as window systems have it.
     void touch(int finger, Vec2 position);
+    /// Ignored unless that finger is down, so that one that was let go does not press whatever it slides over.
+    void drag(int finger, Vec2 position);
     void lift(int finger);
     void cancel(int finger);
     void setKey(Key key, bool down) { keys_.set(key, down); }
@@ -42,6 +45,7 @@ private:
     std::unique_ptr<Mixer> mixer_;
     World world_;
     Keys keys_{world_};
+    std::set<int> fingersDown_;
 };
 
 }  // namespace trunvale

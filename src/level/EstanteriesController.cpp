@@ -3,19 +3,19 @@
 #include "level/NivellManager.h"
 #include "platform/scene/World.h"
 #include "run/CameraController.h"
+#include "run/Lanes.h"
 #include "run/ProtagonistaController.h"
 
 namespace trunvale {
 namespace {
 
-constexpr float groupLength = 20;
-constexpr float leap = 2 * groupLength;
+constexpr float leap = 2 * EstanteriesController::groupLength;
 /// A group that is this far behind the camera is out of view, and so is the place that it leaps to.
 constexpr float outOfView = 10;
 /// Of an aisle's length, what the two groups and the turning room at both ends take up.
 constexpr float coveredAtOnce = 50;
 constexpr float leftBehindInZ = 15.76F;
-constexpr float twoAisles = 16;
+constexpr float twoAisles = 2 * lanes::spacing;
 
 }  // namespace
 

@@ -10,6 +10,8 @@ class ProtagonistaController;
 /// Four groups of shelves stand in for all the shop's: each leaps over its neighbour once the camera has passed it.
 class EstanteriesController : public Component {
 public:
+    static constexpr float groupLength = 20;
+
     void onStart() override;
     void onFrame(float dt) override;
 

@@ -12,6 +12,8 @@
 namespace trunvale {
 namespace {
 
+static_assert(Chapter::count == chapterCount, "every chapter of the store has its file");
+
 /// From the end of the last aisle.
 constexpr float finishDistance = 20;
 

@@ -34,7 +34,7 @@ void MenuIniciManager::ObrirPestanyaPremiAnunci() {
 }
 
 void MenuIniciManager::PremiRandom() {
-    multiplicadorCoins = world().random().below(PrizeTab::fewestCoins, PrizeTab::mostCoins + 1);
+    multiplicadorCoins = world().random().below(fewestPrizeCoins, mostPrizeCoins + 1);
     const std::vector<Character> premiRandomList = prizeCandidates(store().capitolsDesbloquejats);
     coinQueThaSortit = premiRandomList[world().random().below(0, static_cast<int>(premiRandomList.size()))];
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "run/PrizeDraw.h"
 #include "store/Fields.h"
 
 // What the menu's manager needs of each of its screens. The scene builds them and fills these in.
@@ -100,15 +101,13 @@ struct SkinShop {
 };
 
 struct PrizeTab {
-    static constexpr int fewestCoins = 2, mostCoins = 5;
-
     Ref<Object> pestanyaPremiAnunci;
     Ref<Image> multiplicador_x;
     /// All that show the coin that was won.
     std::vector<Ref<Image>> coins;
     Ref<Label> coinsQueTeniesAbansPremiText;
     /// By the number of coins.
-    std::array<const Picture*, mostCoins + 1> multiplicador{};
+    std::array<const Picture*, mostPrizeCoins + 1> multiplicador{};
 };
 
 struct StageScreen {

@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <limits>
-
 #include "platform/animation/Animator.h"
 #include "platform/files/Assets.h"
 #include "platform/scene/World.h"
@@ -15,7 +13,6 @@
 namespace trunvale {
 namespace {
 
-constexpr int fewestCoins = 2, mostCoins = 5;
 /// The next one grants the prize anyway.
 constexpr int mostDeclines = 4;
 
@@ -23,7 +20,7 @@ constexpr int mostDeclines = 4;
 
 void PartidaManager::PremiRandom() {
     const DadesGuardadesManager& store = *myDadesGuardadesManager;
-    multiplicadorCoins = world().random().below(fewestCoins, mostCoins + 1);
+    multiplicadorCoins = world().random().below(fewestPrizeCoins, mostPrizeCoins + 1);
     const std::vector<Character> premiRandomList = prizeCandidates(store.capitolTriat);
     const int drawn = world().random().below(0, static_cast<int>(premiRandomList.size()));
     coinQueThaSortit = premiRandomList[drawn];

@@ -12,7 +12,6 @@ namespace trunvale {
 class Animator;
 class AudioManager;
 class Body;
-class Camera;
 class CameraController;
 class DistanciaALaMeta;
 class Graphic;

@@ -9,14 +9,14 @@
 namespace trunvale {
 namespace {
 
-const SkinTable& tableOf(const Animator& puppet) {
-    const std::string_view name = puppet.animation().name;
-    return puppet.world().assets().get<SkinTable>(name.substr(name.rfind('/') + 1));
+std::string nameOf(const Animator& puppet) {
+    const std::string& animation = puppet.animation().name;
+    return animation.substr(animation.rfind('/') + 1);
 }
 
 }  // namespace
 
-Skins::Skins(Animator& puppet) : puppet_(puppet), table_(tableOf(puppet)) {
+Skins::Skins(Animator& puppet) : puppet_(puppet), table_(puppet.world().assets().get<SkinTable>(nameOf(puppet))) {
     CanviarSkin();
 }
 
@@ -47,6 +47,11 @@ void Skins::CanviarSkin() {
         if (change.shown) part.setActive(*change.shown);
         if (change.order) part.get<Sprite>().order = *change.order;
     }
+}
+
+void dressIn(int skin, Animator& puppet) {
+    if (!SkinTable::exists(puppet.world().assets(), nameOf(puppet))) return;
+    puppet.object().add<Skins>(puppet).TriarSkinAlMenu(skin);
 }
 
 void EvilAplastadaSkins::CanviarSkin(bool avall, int numSkin) {

@@ -28,6 +28,9 @@ private:
     int skin_ = 0;
 };
 
+/// Puts a puppet of the cast in that skin for good, if it is one that has skins.
+void dressIn(int skin, Animator& puppet);
+
 /// The members that other components look for.
 class ProtagonistaSkins : public Skins {
 public:

@@ -19,7 +19,7 @@ Picture take(World& world, const Still& still) {
     Picture picture;
     const auto pose = [&](Object& model) {
         Animator& puppet = addPuppet(model, "cast/" + still.puppet);
-        if (SkinTable::exists(world.assets(), still.puppet)) model.add<Skins>(puppet).TriarSkinAlMenu(still.skin);
+        dressIn(still.skin, puppet);
         puppet.play(still.clip, still.seconds);
         picture = model.figure()->still(still.part.empty() ? nullptr : &model.descendant(still.part));
     };

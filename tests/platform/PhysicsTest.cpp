@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Volume.h"

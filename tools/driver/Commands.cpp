@@ -193,7 +193,7 @@ Json bench(Session& session, Words& words) {
     for (long frame = 0; frame < frames; ++frame) {
         if (session.pilot) session.pilot();
         updates.push_back(secondsOf([&] { session.world().runFrame(Session::frameSeconds); }));
-        draws.push_back(secondsOf([&] { gpu.draw(session.world()); }));
+        draws.push_back(busySecondsOf([&] { gpu.draw(session.world()); }));
         Offscreen::finish();
         drawCalls = std::max(drawCalls, gpu.drawCalls());
     }

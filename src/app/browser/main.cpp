@@ -59,6 +59,10 @@ EMSCRIPTEN_KEEPALIVE void touch(App* app, int finger, float x, float y) {
     app->touch(finger, {x, y});
 }
 
+EMSCRIPTEN_KEEPALIVE void drag(App* app, int finger, float x, float y) {
+    app->drag(finger, {x, y});
+}
+
 EMSCRIPTEN_KEEPALIVE void lift(App* app, int finger) {
     app->lift(finger);
 }

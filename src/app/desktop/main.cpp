@@ -43,7 +43,9 @@ void onFinger(const SDL_TouchFingerEvent& event, App& app) {
     // A laptop's pad has fingers too, but they are not on the screen.
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
     const auto finger = static_cast<int>(event.fingerId & SDL_MAX_SINT32);
-    event.type == SDL_FINGERUP ? app.lift(finger) : app.touch(finger, {event.x, event.y});
+    if (event.type == SDL_FINGERDOWN) app.touch(finger, {event.x, event.y});
+    if (event.type == SDL_FINGERMOTION) app.drag(finger, {event.x, event.y});
+    if (event.type == SDL_FINGERUP) app.lift(finger);
 }
 
 void onEvent(const SDL_Event& event, Window& window, App& app) {
@@ -57,10 +59,7 @@ void onEvent(const SDL_Event& event, Window& window, App& app) {
             if (event.button.button != SDL_BUTTON_LEFT) break;
             app.touch(mouseFinger, window.fractionAt(event.button.x, event.button.y));
             break;
-        case SDL_MOUSEMOTION:
-            if (!(event.motion.state & SDL_BUTTON_LMASK)) break;
-            app.touch(mouseFinger, window.fractionAt(event.motion.x, event.motion.y));
-            break;
+        case SDL_MOUSEMOTION: app.drag(mouseFinger, window.fractionAt(event.motion.x, event.motion.y)); break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT) app.lift(mouseFinger);
             break;

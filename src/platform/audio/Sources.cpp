@@ -6,7 +6,6 @@
 namespace trunvale {
 
 void MusicSource::play(std::string_view clip) {
-    clip_ = clip;
     setVolume(volume_);
     if (Audio* audio = world().services().audio) audio->playMusic(clip);
 }
@@ -25,7 +24,6 @@ void SoundSource::playOnce(std::string_view clip, float scale) {
 }
 
 void SoundSource::setVolume(float volume) {
-    volume_ = volume;
     if (Audio* audio = world().services().audio) audio->setSoundVolume(volume);
 }
 

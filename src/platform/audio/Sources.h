@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "platform/scene/Component.h"
@@ -11,14 +10,12 @@ namespace trunvale {
 class MusicSource : public Component {
 public:
     void play(std::string_view clip);
-    const std::string& clip() const { return clip_; }
     float volume() const { return volume_; }
     void setVolume(float volume);
 
     void onDisable() override;
 
 private:
-    std::string clip_;
     float volume_ = 1;
 };
 
@@ -26,11 +23,7 @@ private:
 class SoundSource : public Component {
 public:
     void playOnce(std::string_view clip, float scale);
-    float volume() const { return volume_; }
     void setVolume(float volume);
-
-private:
-    float volume_ = 1;
 };
 
 }  // namespace trunvale

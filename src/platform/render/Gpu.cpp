@@ -136,7 +136,7 @@ Gpu::~Gpu() {
 }
 
 void Gpu::draw(World& world) {
-    textures_.beginFrame();
+    textures_.beginFrame(world.screenSize);
     glDepthMask(GL_TRUE);
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

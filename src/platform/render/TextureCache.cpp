@@ -1,6 +1,7 @@
 #include "platform/render/TextureCache.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <memory>
 #include <utility>
@@ -14,7 +15,10 @@
 namespace trunvale {
 namespace {
 
-constexpr std::size_t budget = std::size_t{108} << 20;
+// A small screen shows fewer textures close up, so more of them can be halved.
+constexpr float smallScreenHeight = 720;
+constexpr std::size_t smallBudget = std::size_t{84} << 20;
+constexpr std::size_t fullBudget = std::size_t{112} << 20;
 // The baker leaves room between the pictures for two halvings.
 constexpr int mipLevels = 3;
 // In frames. What comes and goes, like an emote or a rival at the screen's edge, must not be loaded again each time.
@@ -57,8 +61,20 @@ void TextureCache::Resident::halve() {
     glDeleteTextures(1, &whole);
 }
 
+TextureCache::TextureCache(Assets& assets) : assets_(assets), budget_(fullBudget) {
+#ifdef __GLIBC__
+    // Left to itself the allocator takes to keeping large blocks, and decoded pictures would never be given back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 TextureCache::~TextureCache() {
     for (const auto& [texture, resident] : residents_) glDeleteTextures(1, &resident.name);
+}
+
+void TextureCache::beginFrame(Vec2 screenSize) {
+    ++frame_;
+    budget_ = screenSize.y <= smallScreenHeight ? smallBudget : fullBudget;
 }
 
 void TextureCache::need(const Texture& texture, bool closeUp) {
@@ -108,7 +124,7 @@ void TextureCache::makeRoom(std::size_t needed) {
         if (hasDetail && r.lastCloseUp + 1 < frame_) return {RecentDetail, r.lastCloseUp};
         return {r.lastUse + 1 < frame_ ? RecentTexture : None, r.lastUse};
     };
-    while (bytes() + needed > budget && !residents_.empty()) {
+    while (bytes() + needed > budget_ && !residents_.empty()) {
         const auto victim = std::min_element(residents_.begin(), residents_.end(), [&](const auto& a, const auto& b) {
             return lossOf(a.second) < lossOf(b.second);
         });

@@ -16,12 +16,12 @@ class Assets;
 /// that are unused ones dropped. What the screen needs right now stays, whatever the budget.
 class TextureCache {
 public:
-    explicit TextureCache(Assets& assets) : assets_(assets) {}
+    explicit TextureCache(Assets& assets);
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    void beginFrame() { ++frame_; }
+    void beginFrame(Vec2 screenSize);
     /// May load it and replace others, so a frame asks for all that it needs before it binds any.
     void need(const Texture& texture, bool closeUp);
     unsigned nameOf(const Texture& texture) const { return residents_.at(&texture).name; }
@@ -44,6 +44,7 @@ private:
 
     Assets& assets_;
     std::map<const Texture*, Resident> residents_;
+    std::size_t budget_;
     long frame_ = 0;
 };
 

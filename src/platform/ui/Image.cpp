@@ -58,7 +58,6 @@ void Image::paint(Painter& painter, const Plane& plane, Vec2 size, const Colour&
 
     Vec2 scale = size / current->bounds.size();
     if (fit == Fit::Contain) scale = Vec2{std::min(scale.x, scale.y)};
-    if (fit == Fit::Cover) scale = Vec2{std::max(scale.x, scale.y)};
     painter.picture(plane * Affine::from(-current->bounds.centre() * scale, 0, scale), *current, ink);
 }
 

@@ -12,8 +12,6 @@ public:
     enum class Fit {
         /// As large as fits, in its own proportions.
         Contain,
-        /// As small as covers the rectangle, in its own proportions, and not cut off.
-        Cover,
         Stretch,
         /// Repeated at its own size from the centre, and cut off at the edges.
         Tile,

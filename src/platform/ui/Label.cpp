@@ -67,6 +67,7 @@ void Label::setText(std::string_view text) {
             characters_.push_back({takeCharacter(text), tagged});
         }
     }
+    arranged_.pens.reserve(characters_.size());
 }
 
 std::string Label::plainText() const {

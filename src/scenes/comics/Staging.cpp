@@ -67,9 +67,7 @@ void addFigure(Object& thing, const std::string& animation, const Data& data) {
     const std::string clip = data.text("clip", "idle");
     Object& figure = thing.addChild("figure");
     Animator& puppet = addPuppet(figure, heldOn(assets, animation, clip, data)).ignoreOtherEvents();
-    if (data.find("who") && SkinTable::exists(assets, data["who"].text())) {
-        figure.add<Skins>(puppet).TriarSkinAlMenu(data.integer("skin", 0));
-    }
+    if (data.find("who")) dressIn(data.integer("skin", 0), puppet);
     pose(figure, data);
     puppet.speed = paceOf(thing);
     if (const Data* moment = data.find("freeze")) {

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "menu/Strip.h"
 #include "platform/files/Assets.h"
 #include "scenes/comics/Comics.h"
 #include "scenes/comics/Page.h"
@@ -8,7 +9,7 @@
 namespace trunvale {
 namespace {
 
-constexpr float pageWidth = 1920;
+constexpr float pageWidth = Strip::pageWidth;
 
 /// A visit to the menu shows one story at most as a rule, so none is built before it is wanted.
 class StoryComic : public Component {

@@ -53,9 +53,25 @@ Object& addShine(Object& parent, std::string name, Vec2 at, float size, Colour c
     return shine;
 }
 
+Object& addConfetti(Object& parent) {
+    constexpr int pieces = 48;
+    constexpr std::array shapes{"strip", "dot", "star", "curl"};
+    constexpr std::array colours{palette::yellow, palette::pink, palette::sky, palette::lime, palette::orange};
+    Object& confetti = addBox(parent, "confetti");
+    for (int i = 0; i < pieces; ++i) {
+        // Steps that share no factor with the count scatter the pieces without a random number.
+        const auto scattered = [i](int step) { return static_cast<float>(i * step % pieces) / pieces; };
+        Image& piece = addImage(confetti, "piece", std::string("ui/kit/confetti_") + shapes[i % shapes.size()],
+                                {{0, 0}, Vec2{26 + 16 * scattered(7)}, {scattered(1), 0.5F}});
+        piece.colour = colours[i % colours.size()];
+        addMotion(piece.object(), "flutter", 3 * scattered(29)).speed = 0.5F + 0.4F * scattered(11);
+    }
+    return confetti;
+}
+
 Animator& addActor(Object& parent, const std::string& puppet, std::string_view clip, Vec2 feet, float scale, int skin) {
     Animator& actor = addPuppet(parent, puppet, "cast/" + puppet, {feet}, scale).ignoreOtherEvents();
-    if (SkinTable::exists(parent.world().assets(), puppet)) actor.object().add<Skins>(actor).TriarSkinAlMenu(skin);
+    dressIn(skin, actor);
     actor.object().add<ClipOnShow>(clip, 0.0F);
     return actor;
 }

@@ -17,6 +17,7 @@ Animator& addMotion(Object& object, std::string_view clip, float from = 0);
 Object& addBackdrop(Object& parent, std::string name, Colour colour);
 /// Turning rays behind something worth looking at.
 Object& addShine(Object& parent, std::string name, Vec2 at, float size, Colour colour);
+Object& addConfetti(Object& parent);
 
 /// One of the cast in that skin, which starts on that clip each time it is shown.
 Animator& addActor(Object& parent, const std::string& puppet, std::string_view clip, Vec2 feet, float scale,

@@ -54,18 +54,6 @@ void addOffer(const MenuBuilder& builder, Object& screen) {
     timer.botoMirarAnunci = hidden(animate(offer.button.object(), "pulse"));
 }
 
-void addConfetti(Object& parent) {
-    constexpr int pieces = 44;
-    constexpr const char* shapes[] = {"strip", "star", "curl", "dot"};
-    constexpr Colour colours[] = {palette::yellow, palette::pink, palette::sky, palette::lime, palette::orange};
-    for (int i = 0; i < pieces; ++i) {
-        const Spot spot{{0, 0}, Vec2{40}, {(static_cast<float>(i) + 0.5F) / pieces, 0.5F}};
-        const std::string shape = std::string("ui/kit/confetti_") + shapes[i % std::size(shapes)];
-        animate(addPicture(parent, shape, spot, colours[i % std::size(colours)]), "flutter",
-                1.146F * static_cast<float>(i));
-    }
-}
-
 }  // namespace
 
 void addShop(const MenuBuilder& builder) {
@@ -103,7 +91,7 @@ void addPrizeTab(const MenuBuilder& builder) {
     prize.coins.emplace_back(addImage(addBox(popup, "coin", {{0, 50}, Vec2{400}}), "coinPremi", nullptr, filling()));
     prize.multiplicador_x = addImage(popup, "multiplicador_x", nullptr, {{270, -60}, {300, 240}});
     tilted(prize.multiplicador_x->object(), 8);
-    for (int coins = PrizeTab::fewestCoins; coins <= PrizeTab::mostCoins; ++coins) {
+    for (int coins = fewestPrizeCoins; coins <= mostPrizeCoins; ++coins) {
         prize.multiplicador[coins] =
             &popup.world().assets().picture("ui/hud/multiplier_" + std::to_string(coins) + "x");
     }

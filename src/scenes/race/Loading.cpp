@@ -1,4 +1,3 @@
-#include "platform/render/Sprite.h"
 #include "run/OnionController.h"
 #include "scenes/race/Pieces.h"
 

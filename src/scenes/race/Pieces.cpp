@@ -17,22 +17,6 @@ Animator& addScreen(const RaceInterface& ui, std::string name, std::string_view 
     return addAnimator(screen, "race/" + std::string(animation)).on("Sound", ui.audio, &AudioManager::FerSonarAudio);
 }
 
-Object& addConfetti(Object& parent) {
-    constexpr int pieces = 48;
-    constexpr std::array shapes{"strip", "dot", "star", "curl"};
-    constexpr std::array colours{palette::yellow, palette::pink, palette::sky, palette::lime, palette::orange};
-    Object& confetti = addBox(parent, "confetti");
-    for (int i = 0; i < pieces; ++i) {
-        // Steps that share no factor with the count scatter the pieces without a random number.
-        const auto scattered = [i](int step) { return static_cast<float>(i * step % pieces) / pieces; };
-        Image& piece = addImage(confetti, "piece", std::string("ui/kit/confetti_") + shapes[i % shapes.size()],
-                                {{0, 0}, Vec2{26 + 16 * scattered(7)}, {scattered(1), 0.5F}});
-        piece.colour = colours[i % colours.size()];
-        addMotion(piece.object(), "flutter", 3 * scattered(29)).speed = 0.5F + 0.4F * scattered(11);
-    }
-    return confetti;
-}
-
 Object& popsIn(Object& object) {
     addAnimator(object, "race/pop");
     return object;

@@ -10,7 +10,6 @@ constexpr Colour backdropColour = Colour::hex(0x8A5CDC);
 
 /// A screen that begins switched off, and whose clips "race/NAME" can play sounds by the event "Sound".
 Animator& addScreen(const RaceInterface& ui, std::string name, std::string_view animation);
-Object& addConfetti(Object& parent);
 /// Makes it spring up whenever it is switched on.
 Object& popsIn(Object& object);
 

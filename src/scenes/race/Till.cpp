@@ -1,4 +1,3 @@
-#include "platform/render/Sprite.h"
 #include "scenes/race/Pieces.h"
 
 namespace trunvale {

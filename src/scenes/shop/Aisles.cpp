@@ -12,8 +12,6 @@
 namespace trunvale {
 namespace {
 
-constexpr int mostAisles = 8;
-constexpr float groupLength = 20;
 /// The goods come round again after this many groups.
 constexpr unsigned kindsOfGroup = 7;
 constexpr float shelfFace = 3.4F;
@@ -46,7 +44,8 @@ class Restocker : public Component {
 public:
     void onFrame(float /*dt*/) override {
         const Vec3 at = object().position();
-        const auto place = static_cast<std::size_t>(std::abs(at.x / groupLength) + 3 * std::abs(at.z / lanes::spacing));
+        const auto place = static_cast<std::size_t>(std::abs(at.x / EstanteriesController::groupLength) +
+                                                    3 * std::abs(at.z / lanes::spacing));
         const auto& stocks = object().children();
         for (std::size_t i = 0; i < stocks.size(); ++i) stocks[i]->setActive(i == place % stocks.size());
     }
@@ -139,7 +138,7 @@ void buildAisleEnd(Object& end, const ShopMaterials& materials, const AisleEnd& 
     makeTrigger(end.addChild("turnSign"), design.signTag, {{-18, wallsEnd}, {-17, lanes::spacing}});
 
     const Model turn = modelTurn(materials);
-    for (int aisle = design.firstAisle; aisle < mostAisles; aisle += 2) {
+    for (int aisle = design.firstAisle; aisle < Chapter::mostAisles; aisle += 2) {
         const Vec3 pivot{-3.6F, 0, lanes::spacing * (0.5F - static_cast<float>(aisle))};
         end.addChild("lane", pivot).add<Mesh>(turn, Layer::Floor, FloorOrder::markings);
     }

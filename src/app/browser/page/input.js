@@ -5,20 +5,17 @@ const keys = [['ArrowUp', 'KeyW'], ['ArrowDown', 'KeyS'], ['Space'], ['KeyC'], [
 
 /** `call(name, ...values)` calls one of the functions of main.cpp. */
 export function listenToInput(canvas, call) {
-  const down = new Set();
-  const touch = (event) => {
+  const report = (name, event) => {
     const box = canvas.getBoundingClientRect();
-    call('touch', event.pointerId, (event.clientX - box.left) / box.width, (event.clientY - box.top) / box.height);
+    call(name, event.pointerId, (event.clientX - box.left) / box.width, (event.clientY - box.top) / box.height);
   };
   // On the whole page, so that a thumb that lands beside a notch still steers.
   addEventListener('pointerdown', (event) => {
-    if (event.button !== 0 || event.target.closest('.cover')) return;
-    down.add(event.pointerId);
-    touch(event);
+    if (event.button === 0 && !event.target.closest('.cover')) report('touch', event);
   });
-  addEventListener('pointermove', (event) => down.has(event.pointerId) && touch(event));
-  addEventListener('pointerup', (event) => down.delete(event.pointerId) && call('lift', event.pointerId));
-  addEventListener('pointercancel', (event) => down.delete(event.pointerId) && call('cancel', event.pointerId));
+  addEventListener('pointermove', (event) => report('drag', event));
+  addEventListener('pointerup', (event) => call('lift', event.pointerId));
+  addEventListener('pointercancel', (event) => call('cancel', event.pointerId));
 
   const setKey = (event, isDown) => {
     const key = keys.findIndex((places) => places.includes(event.code));
@@ -27,10 +24,7 @@ export function listenToInput(canvas, call) {
   addEventListener('keydown', (event) => !event.ctrlKey && !event.metaKey && setKey(event, true));
   addEventListener('keyup', (event) => setKey(event, false));
 
-  const letGo = () => {
-    down.clear();
-    call('letGo');
-  };
+  const letGo = () => call('letGo');
   addEventListener('blur', letGo);
   document.addEventListener('visibilitychange', letGo);
 
