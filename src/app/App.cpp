@@ -56,7 +56,10 @@ void App::letGo() {
 }
 
 void App::setSuspended(bool suspended) {
-    if (suspended) letGo();
+    if (suspended) {
+        letGo();
+        keys_.pauseRace();
+    }
     if (mixer_) mixer_->setSuspended(suspended);
 }
 

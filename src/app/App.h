@@ -31,7 +31,7 @@ public:
     /// Cancels every finger and key, for when their release will not be heard.
     void letGo();
 
-    /// For as long as the host runs no frames.
+    /// For as long as the host runs no frames, as when the page is hidden or the window minimised. A race pauses.
     void setSuspended(bool suspended);
     void stopSounds();
 

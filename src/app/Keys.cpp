@@ -41,6 +41,11 @@ void Keys::set(Key key, bool down) {
     }
 }
 
+void Keys::pauseRace() {
+    // A race that stands still already, for the pause or the guide, stays as it is: the button would start it again.
+    if (world_.time.scale > 0) pressed_.insert(Key::Pause);
+}
+
 void Keys::moveFingers() {
     // First, because only the two oldest fingers can steer.
     steer();

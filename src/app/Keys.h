@@ -23,6 +23,9 @@ public:
 
     void set(Key key, bool down);
     void releaseAll() { down_.clear(); }
+    /// The player is leaving the game for a while: a race that is running is paused at the next frame, as its pause
+    /// button pauses it, so that he comes back to it paused rather than to whatever ran into him meanwhile.
+    void pauseRace();
     /// Before each frame.
     void moveFingers();
 

@@ -62,6 +62,17 @@ TEST_F(Keyboard, AHeldKeyTakesItsButtonAgainAfterThePauseAndLetsGoWithTheFocus) 
     EXPECT_TRUE(game.world().input().touches().empty());
 }
 
+TEST_F(Keyboard, LeavingTheGamePausesARunningRaceAndLeavesAStoppedOneStopped) {
+    keys.pauseRace();
+    game.frame();
+    EXPECT_EQ(game.world().time.scale, 0);
+    EXPECT_TRUE(game.placeOf("ApretarBotoPause").has_value());
+
+    keys.pauseRace();
+    game.wait(1);
+    EXPECT_EQ(game.world().time.scale, 0);
+}
+
 TEST_F(Keyboard, TheSprintTakesAPressOnceHoweverLongItIsHeldOrRepeated) {
     game.meet(tags::faltaPoc);
     ASSERT_TRUE(game.waitUntil([&] { return game.placeOf("ApretarBotoKeepPressing").has_value(); }, 5));

@@ -63,6 +63,14 @@ test('the page', async (suite) => {
     await twins.pressUntil([...guide, ...onwards], (state) => state.clock > 2);
     await twins.expectSamePicture('phone-race');
 
+    // The player comes back to the race as its pause button leaves it, and not to whatever ran into him meanwhile.
+    await phone.setHidden(true);
+    await phone.setHidden(false);
+    await phone.frames(1);
+    await twins.ask('tap ApretarBotoPause');
+    assert.equal((await twins.wait(1)).timeScale, 0);
+    await twins.expectSamePicture('phone-race-left');
+
     await phone.load();
     const reloaded = await Twins.start(phone, t, data);
     assert.equal((await reloaded.ask('get capitolsDesbloquejats')).value, 1);
