@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/animation/Animator.h"
 #include "platform/render/Figure.h"
 #include "platform/scene/World.h"
@@ -12,6 +14,9 @@ namespace trunvale {
 class Canvas : public Component {
 public:
     static constexpr Vec2 designedSize{1920, 1080};
+
+    /// Canvases are drawn by this, lowest first, and those of one order in the order of their making.
+    int order = 0;
 
     float pixelsPerUnit() const {
         const Vec2 ratio = world().screenSize / designedSize;
@@ -57,11 +62,14 @@ void walkChildren(const Object& parent, const Placement& above, Visit& visit) {
 /// that object's children.
 template <class Visit>
 void walkInterface(const World& world, Visit visit) {
-    world.forEach<Canvas>([&](const Canvas& canvas) {
-        if (Animator* animator = canvas.object().animator()) animator->settle();
-        const Affine toScreen = Affine::from(world.screenSize * 0.5F, 0, Vec2{canvas.pixelsPerUnit()});
-        walkChildren(canvas.object(), {toScreen, toScreen, canvas.size(), {}, {{0, 0}, world.screenSize}}, visit);
-    });
+    std::vector<Canvas*> canvases = world.findAll<Canvas>();
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->order < b->order; });
+    for (const Canvas* canvas : canvases) {
+        if (Animator* animator = canvas->object().animator()) animator->settle();
+        const Affine toScreen = Affine::from(world.screenSize * 0.5F, 0, Vec2{canvas->pixelsPerUnit()});
+        walkChildren(canvas->object(), {toScreen, toScreen, canvas->size(), {}, {{0, 0}, world.screenSize}}, visit);
+    }
 }
 
 }  // namespace trunvale
