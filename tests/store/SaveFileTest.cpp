@@ -358,6 +358,26 @@ TEST_F(SaveFile, AWriteKilledHalfwayLeavesTheOldProgressAndItsOwnTemporaryFileTh
     EXPECT_EQ(static_cast<SerializeData&>(launch()).capitolsDesbloquejats, nrbf::read(*old)->capitolsDesbloquejats);
 }
 
+TEST_F(SaveFile, OneProcessAtATimeTakesTheFolderAndItsDeathFreesIt) {
+    const auto takenByAnother = [&] {
+        const pid_t child = fork();
+        if (child == 0) _exit(takeFolder(folder.path()) ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WEXITSTATUS(status) == 1;
+    };
+    const pid_t holder = fork();
+    if (holder == 0) {
+        takeFolder(folder.path());
+        pause();
+    }
+    for (int tries = 0; tries < 500 && !takenByAnother(); ++tries) usleep(2000);
+    EXPECT_TRUE(takenByAnother());
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_FALSE(takenByAnother()) << "the lock went with the process";
+}
+
 TEST_F(SaveFile, ASecondStoreIsRemovedBeforeItLoads) {
     launch().capitolTriat = 9;
     const Ref<Object> second = make([](Object& o) { o.add<DadesGuardadesManager>(); });
