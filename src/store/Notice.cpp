@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/files/Assets.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -11,23 +12,22 @@ namespace {
 
 constexpr float fadeSeconds = 0.3F;
 // Under the race's signs and clear of its buttons, which are in the corners.
-constexpr Vec2 place{0, -190}, bandSize{1280, 112};
-constexpr Colour plum = Colour::hex(0x3A1437);
+constexpr Vec2 place{0, -200}, boardSize{1500, 150};
+// Cream on plum, as on the menus' boards.
+constexpr Colour cream = Colour::hex(0xFFF6E0);
 
 }  // namespace
 
 Notice& Notice::addTo(Object& parent) {
     Object& canvas = parent.addChild("Notice");
     canvas.add<Canvas>().order = 1;
-    Object& band = canvas.addChild("band", {place, 0});
-    band.layout = {{0.5F, 1}, {0.5F, 1}, bandSize};
-    band.add<Image>().colour = plum.withAlpha(0.82F);
-    Object& text = band.addChild("noticeText");
-    text.layout.size = bandSize - Vec2{48, 12};
-    // The headings' letters: white, outlined, to be read on anything.
+    Object& board = canvas.addChild("board", {place, 0});
+    board.layout = {{0.5F, 1}, {0.5F, 1}, boardSize};
+    board.add<Image>(&parent.world().assets().picture("ui/kit/panel_plum"));
+    Object& text = board.addChild("noticeText", {0, 4, 0});
+    text.layout.size = boardSize - Vec2{90, 50};
     auto& notice = canvas.add<Notice>();
-    notice.label_ =
-        &text.add<Label>(TextStyle{.size = 44, .colour = {}, .outline = 0.11F, .outlineColour = plum, .shadow = 0.06F});
+    notice.label_ = &text.add<Label>(TextStyle{.size = 42, .colour = cream});
     canvas.setActive(false);
     return notice;
 }
