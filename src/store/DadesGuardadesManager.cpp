@@ -43,16 +43,18 @@ struct Mender {
     void operator()(const void* /*harmless*/) const {}
 };
 
-/// What a file lacks of an array is taken from a new game, and what it says is kept.
-void fillFromNewGame(std::vector<bool>& array, std::size_t firstOwned) {
+/// What a file lacks of an array is taken from a new game, which has only that one element set, and what it says is
+/// kept.
+void fillFromNewGame(std::vector<bool>& array, std::size_t newGames) {
     const std::size_t given = array.size();
     array.resize(std::max(given, slotCount));
-    if (given <= firstOwned) array[firstOwned] = true;
+    if (given <= newGames) array[newGames] = true;
 }
 
 void mendSkinsAndStages(SerializeData& data) {
     for (const Character who : allCharacters) {
-        std::vector<bool>&owned = data.skinsDesbloquejades[who], &active = data.skinsActivades[who];
+        std::vector<bool>& owned = data.skinsDesbloquejades[who];
+        std::vector<bool>& active = data.skinsActivades[who];
         fillFromNewGame(owned, 0);
         fillFromNewGame(active, 0);
         // As the menu's toggles keep it, a character always has a skin to race in.

@@ -275,6 +275,16 @@ TEST_F(SaveFile, ASaveThatFailsLeavesTheOldProgressAndIsToldOnceUntilOneWorks) {
     }
 }
 
+TEST_F(SaveFile, AHostThatKeepsNothingIsToldSoOnceAndNotOfEachSave) {
+    hostKeeps = false;
+    auto& store = launch();
+    store.warnProgressNotKept();
+    EXPECT_EQ(notice(), text("saves.notKept"));
+    store.warnProgressNotKept();
+    store.SaveDades();
+    EXPECT_EQ(notice(), "");
+}
+
 TEST_F(SaveFile, AFileThatCannotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
     const std::vector<std::pair<std::string, std::function<void()>>> unopenable{
         {"a folder", [&] { fs::create_directory(path); }},

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "platform/animation/Animator.h"
 #include "platform/render/Figure.h"
@@ -62,13 +63,21 @@ void walkChildren(const Object& parent, const Placement& above, Visit& visit) {
 /// that object's children.
 template <class Visit>
 void walkInterface(const World& world, Visit visit) {
-    std::vector<Canvas*> canvases = world.findAll<Canvas>();
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->order < b->order; });
-    for (const Canvas* canvas : canvases) {
-        if (Animator* animator = canvas->object().animator()) animator->settle();
-        const Affine toScreen = Affine::from(world.screenSize * 0.5F, 0, Vec2{canvas->pixelsPerUnit()});
-        walkChildren(canvas->object(), {toScreen, toScreen, canvas->size(), {}, {{0, 0}, world.screenSize}}, visit);
+    // By order, and without a list to sort, since a frame should allocate nothing: there are only a few canvases.
+    for (int from = std::numeric_limits<int>::min();;) {
+        std::optional<int> next;
+        world.forEach<Canvas>([&](const Canvas& canvas) {
+            if (canvas.order >= from && (!next || canvas.order < *next)) next = canvas.order;
+        });
+        if (!next) return;
+        world.forEach<Canvas>([&](const Canvas& canvas) {
+            if (canvas.order != *next) return;
+            if (Animator* animator = canvas.object().animator()) animator->settle();
+            const Affine toScreen = Affine::from(world.screenSize * 0.5F, 0, Vec2{canvas.pixelsPerUnit()});
+            walkChildren(canvas.object(), {toScreen, toScreen, canvas.size(), {}, {{0, 0}, world.screenSize}}, visit);
+        });
+        if (*next == std::numeric_limits<int>::max()) return;
+        from = *next + 1;
     }
 }
 
