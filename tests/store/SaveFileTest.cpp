@@ -304,6 +304,28 @@ TEST_F(SaveFile, AFileThatCannotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
     }
 }
 
+TEST_F(SaveFile, AFileThePlayerMayNotReadIsLeftAsItIsInAFolderTheyMayWrite) {
+    EXPECT_FALSE(replaceFile(path, nrbf::write(scrambled())));
+    const auto before = readFile(path);
+    fs::permissions(path, fs::perms::none);
+    fs::permissions(folder.path(), fs::perms::all);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Root may read anything, so it plays as nobody.
+        constexpr uid_t nobody = 65534;
+        if (getuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+        launch();
+        const bool told = notice() == text("saves.cannotOpen");
+        world.find<DadesGuardadesManager>().SaveDades();
+        _exit(told ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_THAT(filesBeside(), ElementsAre("myDadesGuardadesManager.dat"));
+}
+
 TEST_F(SaveFile, ADamagedSaveGivesBackTheLastWholeOneAndKeepsTheDamagedAside) {
     StoreFields first = scrambled(), second = first;
     ++second.capitolsDesbloquejats;
