@@ -27,7 +27,7 @@ Notice& Notice::addTo(Object& parent) {
     Object& text = board.addChild("noticeText", {0, 4, 0});
     text.layout.size = boardSize - Vec2{90, 50};
     auto& notice = canvas.add<Notice>();
-    notice.label_ = &text.add<Label>(TextStyle{.size = 42, .colour = cream});
+    notice.label_ = &text.add<Label>(TextStyle{.size = 42, .smallest = 36, .colour = cream});
     canvas.setActive(false);
     return notice;
 }

@@ -275,6 +275,19 @@ TEST_F(SaveFile, ASaveThatFailsLeavesTheOldProgressAndIsToldOnceUntilOneWorks) {
     }
 }
 
+TEST_F(SaveFile, EveryNoticeFitsItsBoardInEveryLanguage) {
+    Notice& notice = launch().object().child("Notice").get<Notice>();
+    for (const auto& [key, translations] : world.assets().get<TextFile>("saves").texts) {
+        for (const auto& text : translations) {
+            notice.show(text.value_or(""));
+            wait(0.5F);
+            const auto shown = shownLabels(world);
+            ASSERT_EQ(shown.size(), 1U);
+            EXPECT_FALSE(shown[0].label->overflows(shown[0].size)) << *text;
+        }
+    }
+}
+
 TEST_F(SaveFile, AHostThatKeepsNothingIsToldSoOnceAndNotOfEachSave) {
     hostKeeps = false;
     auto& store = launch();
