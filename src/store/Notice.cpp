@@ -12,7 +12,7 @@ namespace {
 
 constexpr float fadeSeconds = 0.3F;
 // Under the race's signs and clear of its buttons, which are in the corners.
-constexpr Vec2 place{0, -200}, boardSize{1500, 150};
+constexpr Vec2 place{0, -240}, boardSize{1500, 180};
 // Cream on plum, as on the menus' boards.
 constexpr Colour cream = Colour::hex(0xFFF6E0);
 
@@ -25,7 +25,7 @@ Notice& Notice::addTo(Object& parent) {
     board.layout = {{0.5F, 1}, {0.5F, 1}, boardSize};
     board.add<Image>(&parent.world().assets().picture("ui/kit/panel_plum"));
     Object& text = board.addChild("noticeText", {0, 4, 0});
-    text.layout.size = boardSize - Vec2{90, 50};
+    text.layout.size = boardSize - Vec2{100, 56};
     auto& notice = canvas.add<Notice>();
     notice.label_ = &text.add<Label>(TextStyle{.size = 42, .smallest = 36, .colour = cream});
     canvas.setActive(false);
