@@ -4,10 +4,11 @@
 
 #include "platform/ui/Input.h"
 #include "scenes/Game.h"
+#include "store/DadesGuardadesManager.h"
 
 namespace trunvale {
 
-App::App(std::string assetsFolder, std::string dataFolder, std::function<void()> dataChanged)
+App::App(std::string assetsFolder, std::string dataFolder, std::function<bool()> dataChanged)
     : assets_(std::move(assetsFolder)),
       gpu_(std::in_place, assets_),
       mixer_(Mixer::open(assets_, alcOpenDevice(nullptr))),
@@ -26,6 +27,11 @@ void App::frame(float seconds, Vec2 screenSize) {
     world_.screenSize = glm::max(screenSize, Vec2{1});
     keys_.moveFingers();
     world_.runFrame(seconds);
+    // The store is made with the first scene, and told once it has loaded.
+    if (auto* store = progressNotKept_ ? world_.tryFind<DadesGuardadesManager>() : nullptr) {
+        store->warnProgressNotKept();
+        progressNotKept_ = false;
+    }
     if (mixer_) mixer_->update();
     gpu_->draw(world_);
 }

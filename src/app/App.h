@@ -16,7 +16,7 @@ namespace trunvale {
 /// The game with its picture and its sound: all that the two hosts have in common. It needs a current graphics context.
 class App {
 public:
-    App(std::string assetsFolder, std::string dataFolder, std::function<void()> dataChanged = {});
+    App(std::string assetsFolder, std::string dataFolder, std::function<bool()> dataChanged = {});
 
     /// Runs a frame and draws it on a screen of that many pixels.
     void frame(float seconds, Vec2 screenSize);
@@ -30,6 +30,9 @@ public:
     void setKey(Key key, bool down) { keys_.set(key, down); }
     /// Cancels every finger and key, for when their release will not be heard.
     void letGo();
+
+    /// For a host that can keep nothing of the data folder. The player is told at the next frame.
+    void warnProgressNotKept() { progressNotKept_ = true; }
 
     /// For as long as the host runs no frames, as when the page is hidden or the window minimised. A race pauses.
     void setSuspended(bool suspended);
@@ -46,6 +49,7 @@ private:
     World world_;
     Keys keys_{world_};
     std::set<int> fingersDown_;
+    bool progressNotKept_ = false;
 };
 
 }  // namespace trunvale

@@ -1,7 +1,9 @@
 #include "store/DadesGuardadesManager.h"
 
+#include <algorithm>
 #include <limits>
 
+#include "store/Notice.h"
 #include "store/Persistence.h"
 #include "store/SaveSystem.h"
 #include "store/Texts.h"
@@ -41,21 +43,53 @@ struct Mender {
     void operator()(const void* /*harmless*/) const {}
 };
 
+/// What a file lacks of an array is taken from a new game, which has only that one element set, and what it says is
+/// kept.
+void fillFromNewGame(std::vector<bool>& array, std::size_t newGames) {
+    const std::size_t given = array.size();
+    array.resize(std::max(given, slotCount));
+    if (given <= newGames) array[newGames] = true;
+}
+
+void mendSkinsAndStages(SerializeData& data) {
+    for (const Character who : allCharacters) {
+        std::vector<bool>& owned = data.skinsDesbloquejades[who];
+        std::vector<bool>& active = data.skinsActivades[who];
+        fillFromNewGame(owned, 0);
+        fillFromNewGame(active, 0);
+        // As the menu's toggles keep it, a character always has a skin to race in.
+        if (std::find(active.begin(), active.end(), true) != active.end()) continue;
+        const auto firstOwned = std::find(owned.begin(), owned.end(), true);
+        if (firstOwned == owned.end()) owned[0] = true;
+        active[firstOwned == owned.end() ? 0 : firstOwned - owned.begin()] = true;
+    }
+    fillFromNewGame(data.stagesDesbloquejats_boolArray, 1);
+}
+
 }  // namespace
 
 void DadesGuardadesManager::onCreate() {
     keepOnlyTheFirst(*this);
+    if (&world().find<DadesGuardadesManager>() == this) notice_ = &Notice::addTo(object());
 }
 
 void DadesGuardadesManager::LoadDades() {
+    using From = SaveSystem::Loaded::From;
     world().log("acabem de fer Load!");
-    std::optional<SerializeData> snapshot = SaveSystem::LoadDataFromDisk(world());
+    auto [snapshot, from] = SaveSystem::LoadDataFromDisk(world());
+    if (from == From::Untouchable) {
+        fileUntouchable_ = failuresUntold_ = true;
+        tell("saves.cannotOpen");
+    }
     if (!snapshot) return;
     if (snapshot->skinsDesbloquejades[Character::evil].empty()) {
+        // The new game that takes its place must not cost its coins and records.
+        if (from == From::File) SaveSystem::keepAside(world(), "has no skins for the old lady");
         ResetejarValors();
         SaveDades();
         return;
     }
+    mendSkinsAndStages(*snapshot);
     // A family of records counts only if the file has its twentieth chapter.
     for (const auto family : {&SerializeData::millorPosicioCapitol, &SerializeData::millorTempsCapitol,
                               &SerializeData::numeroPersonatgesCapitol}) {
@@ -63,11 +97,26 @@ void DadesGuardadesManager::LoadDades() {
     }
     static_cast<SerializeData&>(*this) = std::move(*snapshot);
     for (const Field& field : fieldsOf(*this)) std::visit(Mender{}, field.value);
+    if (from == From::LastWholeSave) tell("saves.loadedPrevious");
 }
 
 void DadesGuardadesManager::SaveDades() {
     world().log("acabem de guardar!");
-    SaveSystem::SaveDataToDisk(world(), *this);
+    if (fileUntouchable_) return;
+    if (SaveSystem::SaveDataToDisk(world(), *this)) {
+        failureTold_ = false;
+    } else if (!std::exchange(failureTold_, true) && !failuresUntold_) {
+        tell("saves.notSaved");
+    }
+}
+
+void DadesGuardadesManager::warnProgressNotKept() {
+    if (std::exchange(failuresUntold_, true)) return;
+    tell("saves.notKept");
+}
+
+void DadesGuardadesManager::tell(std::string_view textKey) {
+    if (notice_) notice_->show(text(textKey));
 }
 
 void DadesGuardadesManager::ResetejarValors() {

@@ -7,6 +7,8 @@
 
 namespace trunvale {
 
+class Notice;
+
 /// The one store of progress and settings, whose fields everybody reads and writes directly. It reads the save file
 /// once, when it starts, and writes it only when told to.
 class DadesGuardadesManager : public Component, public StoreFields {
@@ -27,8 +29,23 @@ public:
         return capitolTriat == capitolsDesbloquejats && nivellTriat == nivellsDesbloquejats;
     }
 
+    /// For a host that can keep nothing: the player is told so, and not about each save that fails.
+    void warnProgressNotKept();
+
     void onCreate() override;
     void onStart() override { LoadDades(); }
+
+private:
+    /// Says it once, in the player's language, over any scene.
+    void tell(std::string_view textKey);
+
+    Notice* notice_ = nullptr;
+    /// A save file that could not be opened is never written over.
+    bool fileUntouchable_ = false;
+    /// Since the last save that worked, or since the start.
+    bool failureTold_ = false;
+    /// The player knows already that nothing will be kept.
+    bool failuresUntold_ = false;
 };
 
 /// The values of a first launch: those of a new game, the skins' prices and the chapters' lengths.

@@ -9,18 +9,15 @@
 namespace trunvale::SaveSystem {
 namespace {
 
-void reportChange(const World& world) {
-    if (world.services().dataChanged) world.services().dataChanged();
+/// Whether the host kept what changed in the data folder.
+bool reportChange(const World& world) {
+    return !world.services().dataChanged || world.services().dataChanged();
 }
 
-void setAside(const World& world, const std::string& path) {
-    std::error_code error;
-    std::string spare = path + ".unreadable";
-    for (int n = 2; std::filesystem::exists(spare, error); ++n) spare = path + ".unreadable" + std::to_string(n);
-    std::filesystem::rename(path, spare, error);
-    world.logError("The save file " + path + " cannot be read" +
-                   (error ? ", nor moved aside: " + error.message() : "; it is kept as " + spare));
-    reportChange(world);
+/// A save that is whole, or nothing.
+std::optional<SerializeData> readSave(const std::string& path, std::error_code& error) {
+    const auto bytes = readFile(path, largestSave, &error);
+    return bytes ? nrbf::read(*bytes) : std::nullopt;
 }
 
 }  // namespace
@@ -29,25 +26,62 @@ std::string pathIn(const std::string& dataFolder) {
     return dataFolder + "/myDadesGuardadesManager.dat";
 }
 
-void SaveDataToDisk(const World& world, const SerializeData& snapshot) {
-    const std::string path = pathIn(world.services().dataFolder);
-    if (const std::error_code error = replaceFile(path, nrbf::write(snapshot))) {
-        world.logError("Could not save to " + path + ": " + error.message());
-        return;
-    }
-    reportChange(world);
+std::string previousPathIn(const std::string& dataFolder) {
+    return pathIn(dataFolder) + ".previous";
 }
 
-std::optional<SerializeData> LoadDataFromDisk(const World& world) {
-    const std::string path = pathIn(world.services().dataFolder);
-    if (std::error_code ignored; !std::filesystem::exists(path, ignored)) {
-        world.logError("Save file not found in" + path);
+bool SaveDataToDisk(const World& world, const SerializeData& snapshot) {
+    const std::string& folder = world.services().dataFolder;
+    const std::string path = pathIn(folder);
+    // Only a whole save is worth keeping: a damaged one was kept aside when it was loaded.
+    if (const auto old = readFile(path, largestSave); old && nrbf::read(*old)) {
+        if (const std::error_code error = replaceFile(previousPathIn(folder), *old)) {
+            world.logError("Could not keep the last save beside the new one: " + error.message());
+        }
+    }
+    if (const std::error_code error = replaceFile(path, nrbf::write(snapshot))) {
+        world.logError("Could not save to " + path + ": " + error.message());
+        return false;
+    }
+    if (!reportChange(world)) {
+        world.logError("The host could not keep the save");
+        return false;
+    }
+    return true;
+}
+
+Loaded LoadDataFromDisk(const World& world) {
+    const std::string& folder = world.services().dataFolder;
+    const std::string path = pathIn(folder);
+    std::error_code error;
+    if (auto snapshot = readSave(path, error)) return {std::move(snapshot), Loaded::From::File};
+    if (error == std::errc::no_such_file_or_directory) {
+        world.log("Save file not found in" + path);
         return {};
     }
-    const auto bytes = readFile(path);
-    auto snapshot = bytes ? nrbf::read(*bytes) : std::nullopt;
-    if (!snapshot) setAside(world, path);
-    return snapshot;
+    // One that is too long is taken for damaged, which it must be.
+    if (error && error != std::errc::file_too_large) {
+        world.logError("The save file " + path + " cannot be opened (" + error.message() +
+                       "); it is left as it is, and nothing will be saved over it");
+        return {{}, Loaded::From::Untouchable};
+    }
+    keepAside(world, error ? "is too long" : "cannot be read");
+    if (auto previous = readSave(previousPathIn(folder), error)) {
+        world.logError("The last whole save was loaded in its place");
+        return {std::move(previous), Loaded::From::LastWholeSave};
+    }
+    return {{}, Loaded::From::Damaged};
+}
+
+void keepAside(const World& world, std::string_view why) {
+    const std::string path = pathIn(world.services().dataFolder);
+    std::error_code error;
+    std::string spare = path + ".unreadable";
+    for (int n = 2; std::filesystem::exists(spare, error); ++n) spare = path + ".unreadable" + std::to_string(n);
+    std::filesystem::rename(path, spare, error);
+    world.logError("The save file " + path + " " + std::string(why) +
+                   (error ? ", and cannot be moved aside: " + error.message() : "; it is kept as " + spare));
+    reportChange(world);
 }
 
 }  // namespace trunvale::SaveSystem

@@ -6,16 +6,16 @@ trap 'jobs -p | xargs -r kill; rm -rf "$scratch"' EXIT
 export XDG_DATA_HOME=$scratch/data ALSOFT_DRIVERS=null
 unset WAYLAND_DISPLAY
 
-fail() { echo "FAILED: $1" >&2 && cat "$scratch/log" >&2 && exit 1; }
+fail() { echo "FAILED: $1" >&2 && cat "$scratch"/said "$scratch/log" >&2 2>/dev/null; exit 1; }
 
 # refuses WORDS COMMAND...: the command fails with one line that has those words.
 refuses() {
     local words=$1 status=0
     shift
-    timeout 60 "$@" 2>"$scratch/log" || status=$?
+    timeout 60 "$@" 2>"$scratch/said" || status=$?
     [ $status = 1 ] || fail "'$*' ended with status $status"
-    if [ "$(wc -l <"$scratch/log")" != 1 ] || ! grep -q "$words" "$scratch/log"; then fail "'$*' should say '$words'"; fi
-    echo "ok: $(cat "$scratch/log")"
+    if [ "$(wc -l <"$scratch/said")" != 1 ] || ! grep -q "$words" "$scratch/said"; then fail "'$*' should say '$words'"; fi
+    echo "ok: $(cat "$scratch/said")"
 }
 
 refuses 'no display' env -u DISPLAY build/trunvale
@@ -45,6 +45,8 @@ click() {
 build/trunvale 2>"$scratch/log" &
 game=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Trunvale$') || fail 'no window opened'
+# A second copy on the same progress would undo what the first saves. It goes before it opens a window.
+refuses 'Trunvale is already running' env -u DISPLAY build/trunvale
 xdotool windowsize --sync "$window" $width $height
 deadline=$((SECONDS + 120))
 while [ "$save" -ef "$scratch/first-save" ]; do

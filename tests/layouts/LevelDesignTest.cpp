@@ -7,6 +7,7 @@
 #include "driver/Session.h"
 #include "level/NivellManager.h"
 #include "platform/physics/Volume.h"
+#include "run/GuidePages.h"
 #include "run/ObstacleController.h"
 
 namespace trunvale {
@@ -174,6 +175,31 @@ TEST(LevelDesign, EveryAisleHasAWayThroughThatPassesItsBoxesAndSneezers) {
             EXPECT_TRUE((way.at(static_cast<int>(thing.x1)) & touching).any()) << aisle.name << " at x " << thing.x0;
         }
     }
+}
+
+// A key without its pages would stop the clock behind a panel that nothing closes.
+TEST(LevelDesign, EveryExplanationOpensPagesThatLeadToOneThatCloses) {
+    using Buttons = GuidePages::Page::Buttons;
+    Assets& assets = threadAssets();
+    const auto& pages = assets.get<GuidePages>().pages;
+    int explanations = 0;
+    for (int chapter = 1; chapter <= Chapter::count; ++chapter) {
+        for (int number = 1; const LevelRecord* level = Chapter::find(assets, chapter)->findLevel(number); ++number) {
+            for (const ExplanationTrigger& trigger : level->explanations) {
+                SCOPED_TRACE(std::to_string(chapter) + "-" + std::to_string(number) + " " + trigger.key);
+                ++explanations;
+                auto page = pages.find(trigger.key);
+                ASSERT_NE(page, pages.end());
+                EXPECT_NE(page->second.buttons, Buttons::Untouched) << "it would show whatever buttons were last";
+                for (std::size_t turned = 0; page->second.buttons != Buttons::Closing; ++turned) {
+                    ASSERT_LT(turned, pages.size()) << "the pages go round in a circle";
+                    page = pages.find(page->second.next);
+                    ASSERT_NE(page, pages.end());
+                }
+            }
+        }
+    }
+    EXPECT_EQ(explanations, 42);
 }
 
 }  // namespace

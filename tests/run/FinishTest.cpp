@@ -24,7 +24,7 @@ public:
         finishIn(1);
         wait(untilResults + untilPrize);
     }
-    SerializeData saved() { return SaveSystem::LoadDataFromDisk(world()).value(); }
+    SerializeData saved() { return SaveSystem::LoadDataFromDisk(world()).snapshot.value(); }
 
     static int coinsIn(const SerializeData& data) {
         return std::accumulate(data.monedesQueTens.values.begin(), data.monedesQueTens.values.end(), 0);

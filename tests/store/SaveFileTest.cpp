@@ -5,10 +5,15 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/files/Files.h"
+#include "platform/ui/Inspection.h"
+#include "platform/ui/Label.h"
+#include "store/Notice.h"
 #include "store/Nrbf.h"
 #include "store/SaveSystem.h"
+#include "store/Texts.h"
 #include "support/Stage.h"
 
 namespace trunvale {
@@ -60,11 +65,30 @@ struct SaveFile : testing::Test, Stage {
         EXPECT_FALSE(replaceFile(path, bytes));
         return launch();
     }
+    /// What the notice shows after a moment, which it then stops showing.
+    std::string notice() {
+        wait(0.5F);
+        std::string shown;
+        for (const ShownLabel& label : shownLabels(world)) {
+            if (label.label->object().name() == "noticeText") shown = label.label->plainText();
+        }
+        wait(Notice::shownSeconds);
+        return shown;
+    }
+    /// In the player's language.
+    std::string text(std::string_view key) { return world.find<DadesGuardadesManager>().text(key); }
+    std::vector<std::string> filesBeside() {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
 };
 
 TEST_F(SaveFile, TheFirstLaunchIsANewGameAndWritesNothing) {
     const auto& store = launch();
-    EXPECT_THAT(errors, ElementsAre("Save file not found in" + path));
+    EXPECT_THAT(errors, ElementsAre());
+    EXPECT_THAT(logged, testing::Contains("Save file not found in" + path));
     EXPECT_TRUE(fs::is_empty(folder.path()));
     EXPECT_TRUE(store.skinsActivades[Character::thief][0] && store.stagesDesbloquejats_boolArray[1]);
 }
@@ -113,7 +137,9 @@ TEST_F(SaveFile, AnotherWritersFileLoadsAndItsShortArraysAndWildNumbersAreMadeSa
     auto& store = launchOn(foreignFile());
     EXPECT_THAT(errors, ElementsAre());
     EXPECT_TRUE(store.skinsDesbloquejades[Character::mum][1]);
-    EXPECT_EQ(store.skinsActivades[Character::kid], std::vector<bool>(slotCount));
+    std::vector<bool> firstSkinOnly(slotCount);
+    firstSkinOnly[0] = true;
+    EXPECT_EQ(store.skinsActivades[Character::kid], firstSkinOnly) << "a null array is taken from a new game";
     EXPECT_EQ(store.millorPosicioCapitol[3][1], 5);
     EXPECT_EQ(store.millorPosicioCapitol[3].size(), slotCount);
     EXPECT_EQ(store.millorTempsCapitol[3][1], 0) << "a family without its twentieth chapter is left alone";
@@ -130,11 +156,38 @@ TEST_F(SaveFile, BeginsAsTheFormatSays) {
                                     "\5\1\0\0\0\x0DSerializeData\xD0\0\0\0\x15intentsDePassarAnunci"s));
 }
 
-TEST_F(SaveFile, WithoutTheOldLadysSkinsItIsResetAndRewritten) {
+TEST_F(SaveFile, WithoutTheOldLadysSkinsItIsKeptAsideThenResetAndRewritten) {
     StoreFields old = scrambled();
     old.skinsDesbloquejades[Character::evil].clear();
     EXPECT_EQ(launchOn(nrbf::write(old)).capitolsDesbloquejats, 0);
     EXPECT_EQ(nrbf::read(*readFile(path))->skinsDesbloquejades[Character::evil].size(), slotCount);
+    EXPECT_EQ(readFile(path + ".unreadable"), nrbf::write(old)) << "its coins and records are not lost";
+}
+
+TEST_F(SaveFile, WhatAFileLacksOfTheSkinsAndStagesIsANewGamesAndWhatItSaysIsKept) {
+    StoreFields old = scrambled();
+    old.skinsDesbloquejades[Character::office].clear();
+    old.skinsActivades[Character::office].clear();
+    old.skinsDesbloquejades[Character::teen] = {false, true};
+    old.skinsActivades[Character::teen] = {false, false, false};
+    old.skinsDesbloquejades[Character::kid].assign(slotCount, false);
+    old.skinsActivades[Character::kid].assign(slotCount, false);
+    old.stagesDesbloquejats_boolArray = {true};
+    const auto& store = launchOn(nrbf::write(old));
+
+    const auto only = [](std::initializer_list<std::size_t> set) {
+        std::vector<bool> array(slotCount);
+        for (const std::size_t i : set) array[i] = true;
+        return array;
+    };
+    EXPECT_EQ(store.skinsDesbloquejades[Character::office], only({0}));
+    EXPECT_EQ(store.skinsActivades[Character::office], only({0}));
+    EXPECT_EQ(store.skinsDesbloquejades[Character::teen], only({1})) << "a skin the file does not own stays unowned";
+    EXPECT_EQ(store.skinsActivades[Character::teen], only({1})) << "one that is owned is switched on";
+    EXPECT_EQ(store.skinsDesbloquejades[Character::kid], only({0}));
+    EXPECT_EQ(store.skinsActivades[Character::kid], only({0}));
+    EXPECT_EQ(store.stagesDesbloquejats_boolArray, only({0, 1}));
+    EXPECT_EQ(store.skinsActivades[Character::mum], old.skinsActivades[Character::mum]);
 }
 
 TEST_F(SaveFile, AResetClearsProgressButKeepsTheLanguageAndTheDeclines) {
@@ -169,41 +222,171 @@ TEST_F(SaveFile, NoTruncationIsTakenForASave) {
     }
 }
 
-TEST_F(SaveFile, AFailedWriteLeavesTheOldProgressAndSaysSoOnce) {
+/// The ways a save can fail, each of which is undone afterwards.
+struct Failure {
+    std::string name;
+    std::function<void(const std::string&folder, bool&hostKeeps)> begin, end;
+};
+
+const std::vector<Failure> failures{
+    {"a full disk",
+     [](const std::string&, bool&) {
+         std::signal(SIGXFSZ, SIG_IGN);
+         const rlimit limit{100, RLIM_INFINITY};
+         setrlimit(RLIMIT_FSIZE, &limit);
+     },
+     [](const std::string&, bool&) {
+         const rlimit limit{RLIM_INFINITY, RLIM_INFINITY};
+         setrlimit(RLIMIT_FSIZE, &limit);
+         std::signal(SIGXFSZ, SIG_DFL);
+     }},
+    {"a folder that is gone", [](const std::string& folder, bool&) { fs::rename(folder, folder + ".gone"); },
+     [](const std::string& folder, bool&) { fs::rename(folder + ".gone", folder); }},
+    {"a host that cannot keep it", [](const std::string&, bool& hostKeeps) { hostKeeps = false; },
+     [](const std::string&, bool& hostKeeps) { hostKeeps = true; }},
+};
+
+TEST_F(SaveFile, ASaveThatFailsLeavesTheOldProgressAndIsToldOnceUntilOneWorks) {
     auto& store = launchOn(nrbf::write(scrambled()));
-    const auto old = readFile(path);
-    const auto expectFailure = [&] {
-        ++store.capitolsDesbloquejats;
-        store.SaveDades();
-        EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("Could not save")));
-    };
+    for (const Failure& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        const auto old = readFile(path);
+        const auto save = [&] {
+            ++store.capitolsDesbloquejats;
+            store.SaveDades();
+            return notice();
+        };
+        failure.begin(folder.path(), hostKeeps);
+        EXPECT_EQ(save(), text("saves.notSaved"));
+        EXPECT_THAT(std::exchange(errors, {}), testing::Contains(HasSubstr("save")));
+        EXPECT_EQ(save(), "") << "said once, while it keeps failing";
+        failure.end(folder.path(), hostKeeps);
+        if (failure.name != "a host that cannot keep it") {
+            EXPECT_EQ(readFile(path), old);
+        }
 
-    fs::create_directory(path + ".new");
-    expectFailure();
-    fs::remove(path + ".new");
-    EXPECT_EQ(readFile(path), old);
-
-    fs::create_symlink("/dev/full", path + ".new");
-    expectFailure();
-    EXPECT_EQ(readFile(path), old);
-
-    fs::remove(path);
-    fs::create_directories(path + "/in the way");
-    expectFailure();
-    EXPECT_FALSE(fs::exists(path + ".new"));
+        EXPECT_EQ(save(), "");
+        EXPECT_EQ(nrbf::read(*readFile(path))->capitolsDesbloquejats, store.capitolsDesbloquejats);
+        failure.begin(folder.path(), hostKeeps);
+        EXPECT_EQ(save(), text("saves.notSaved")) << "said again after one worked";
+        failure.end(folder.path(), hostKeeps);
+        EXPECT_EQ(save(), "");
+        errors.clear();
+    }
 }
 
-TEST_F(SaveFile, AWriteKilledHalfwayLeavesTheOldProgress) {
+TEST_F(SaveFile, EveryNoticeFitsItsBoardInEveryLanguage) {
+    Notice& notice = launch().object().child("Notice").get<Notice>();
+    for (const auto& [key, translations] : world.assets().get<TextFile>("saves").texts) {
+        for (const auto& text : translations) {
+            notice.show(text.value_or(""));
+            wait(0.5F);
+            const auto shown = shownLabels(world);
+            ASSERT_EQ(shown.size(), 1U);
+            EXPECT_FALSE(shown[0].label->overflows(shown[0].size)) << *text;
+        }
+    }
+}
+
+TEST_F(SaveFile, AHostThatKeepsNothingIsToldSoOnceAndNotOfEachSave) {
+    hostKeeps = false;
+    auto& store = launch();
+    store.warnProgressNotKept();
+    EXPECT_EQ(notice(), text("saves.notKept"));
+    store.warnProgressNotKept();
+    store.SaveDades();
+    EXPECT_EQ(notice(), "");
+}
+
+TEST_F(SaveFile, AFileThatCannotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
+    const std::vector<std::pair<std::string, std::function<void()>>> unopenable{
+        {"a folder", [&] { fs::create_directory(path); }},
+        {"a loop of links", [&] { fs::create_symlink(fs::path(path).filename(), path); }},
+    };
+    for (const auto& [name, make] : unopenable) {
+        SCOPED_TRACE(name);
+        fs::remove(path);
+        make();
+        auto& store = launch();
+        EXPECT_EQ(notice(), text("saves.cannotOpen"));
+        EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("cannot be opened")));
+        store.SaveDades();
+        EXPECT_EQ(notice(), "") << "the player knows already";
+        EXPECT_THAT(filesBeside(), ElementsAre("myDadesGuardadesManager.dat"));
+        EXPECT_TRUE(fs::is_symlink(path) || fs::is_directory(path));
+    }
+}
+
+TEST_F(SaveFile, AFileThePlayerMayNotReadIsLeftAsItIsInAFolderTheyMayWrite) {
+    EXPECT_FALSE(replaceFile(path, nrbf::write(scrambled())));
+    const auto before = readFile(path);
+    fs::permissions(path, fs::perms::none);
+    fs::permissions(folder.path(), fs::perms::all);
+    const pid_t child = fork();
+    if (child == 0) {
+        // Root may read anything, so it plays as nobody.
+        constexpr uid_t nobody = 65534;
+        if (getuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(2);
+        launch();
+        const bool told = notice() == text("saves.cannotOpen");
+        world.find<DadesGuardadesManager>().SaveDades();
+        _exit(told ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(readFile(path), before);
+    EXPECT_THAT(filesBeside(), ElementsAre("myDadesGuardadesManager.dat"));
+}
+
+TEST_F(SaveFile, ADamagedSaveGivesBackTheLastWholeOneAndKeepsTheDamagedAside) {
+    StoreFields first = scrambled(), second = first;
+    ++second.capitolsDesbloquejats;
+    static_cast<StoreFields&>(launchOn(nrbf::write(first))) = second;
+    world.find<DadesGuardadesManager>().SaveDades();
+    EXPECT_EQ(readFile(SaveSystem::previousPathIn(folder.path())), nrbf::write(first));
+    const std::string whole = *readFile(path);
+
+    std::string flipped = whole;
+    flipped[flipped.find("SerializeData")] ^= 1;
+    for (const std::string& damaged : {whole.substr(0, whole.size() / 2), flipped, std::string()}) {
+        EXPECT_FALSE(replaceFile(path, damaged));
+        EXPECT_EQ(launch().capitolsDesbloquejats, first.capitolsDesbloquejats);
+        EXPECT_EQ(notice(), text("saves.loadedPrevious"));
+        EXPECT_EQ(readFile(path + ".unreadable"), damaged);
+        fs::remove(path + ".unreadable");
+    }
+    // With nothing whole to fall back on, it is a new game as before.
+    EXPECT_FALSE(replaceFile(SaveSystem::previousPathIn(folder.path()), "not a save"));
+    EXPECT_FALSE(replaceFile(path, "nor this"));
+    EXPECT_EQ(launch().capitolsDesbloquejats, 0);
+}
+
+TEST_F(SaveFile, AFileFarTooLongIsNotReadButKeptAside) {
+    std::ofstream(path).close();
+    fs::resize_file(path, std::uintmax_t{3} << 30);
+    std::error_code error;
+    EXPECT_FALSE(readFile(path, SaveSystem::largestSave, &error));
+    EXPECT_EQ(error, std::errc::file_too_large);
+    EXPECT_EQ(launch().capitolsDesbloquejats, 0);
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("too long")));
+    EXPECT_EQ(fs::file_size(path + ".unreadable"), std::uintmax_t{3} << 30);
+}
+
+TEST_F(SaveFile, AWriteKilledHalfwayLeavesTheOldProgressAndItsOwnTemporaryFileThatNoLoadTakes) {
     auto& store = launchOn(nrbf::write(scrambled()));
+    store.SaveDades();
     const auto old = readFile(path);
-    for (const rlim_t bytesAllowed : {rlim_t{0}, rlim_t{5000}, old->size() - 1}) {
+    // The new save is the longer, so that the last limit stops it and not the copy of the old one.
+    store.millorTempsCapitol[1].resize(100, 7);
+    const std::vector<rlim_t> limits{0, 5000, old->size()};
+    for (const rlim_t bytesAllowed : limits) {
         const pid_t child = fork();
         if (child == 0) {
             const rlimit limit{bytesAllowed, bytesAllowed}, noCore{0, 0};
             setrlimit(RLIMIT_CORE, &noCore);
             setrlimit(RLIMIT_FSIZE, &limit);
             std::signal(SIGXFSZ, SIG_DFL);
-            ++store.capitolsDesbloquejats;
             store.SaveDades();
             _exit(0);
         }
@@ -212,6 +395,32 @@ TEST_F(SaveFile, AWriteKilledHalfwayLeavesTheOldProgress) {
         EXPECT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(readFile(path), old);
     }
+    std::vector<std::string> temporaries = filesBeside();
+    std::erase_if(temporaries, [](const std::string& name) { return name.find(".new") == std::string::npos; });
+    EXPECT_EQ(temporaries.size(), limits.size()) << "each writer had a temporary file of its own";
+
+    EXPECT_FALSE(replaceFile(path + ".new", nrbf::write(StoreFields{})));
+    EXPECT_EQ(static_cast<SerializeData&>(launch()).capitolsDesbloquejats, nrbf::read(*old)->capitolsDesbloquejats);
+}
+
+TEST_F(SaveFile, OneProcessAtATimeTakesTheFolderAndItsDeathFreesIt) {
+    const auto takenByAnother = [&] {
+        const pid_t child = fork();
+        if (child == 0) _exit(takeFolder(folder.path()) ? 0 : 1);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WEXITSTATUS(status) == 1;
+    };
+    const pid_t holder = fork();
+    if (holder == 0) {
+        takeFolder(folder.path());
+        pause();
+    }
+    for (int tries = 0; tries < 500 && !takenByAnother(); ++tries) usleep(2000);
+    EXPECT_TRUE(takenByAnother());
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_FALSE(takenByAnother()) << "the lock went with the process";
 }
 
 TEST_F(SaveFile, ASecondStoreIsRemovedBeforeItLoads) {

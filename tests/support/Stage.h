@@ -8,11 +8,14 @@ namespace trunvale {
 struct Stage {
     std::vector<std::string> logged, errors;
     TemporaryFolder folder;
-    World world{{.assets = &threadAssets(),
-                 .dataFolder = folder.path(),
-                 .log = [this](Severity severity, std::string_view line) {
-                     (severity == Severity::Error ? errors : logged).emplace_back(line);
-                 }}};
+    /// What the host answers when the data folder has changed: a browser's storage may not keep it.
+    bool hostKeeps = true;
+    World world{
+        {.assets = &threadAssets(),
+         .dataFolder = folder.path(),
+         .log = [this](Severity severity,
+                       std::string_view line) { (severity == Severity::Error ? errors : logged).emplace_back(line); },
+         .dataChanged = [this] { return hostKeeps; }}};
 
     /// Makes an object as a template would.
     Object& make(std::function<void(Object&)> build, Vec3 position = Vec3{0}) {

@@ -6,7 +6,6 @@ import { build, startBrowser, tablet } from './phone.js';
 import { difference, Twins } from './twins.js';
 
 const saveFile = 'myDadesGuardadesManager.dat';
-const missingSave = `error: Save file not found in/data/${saveFile}`;
 const guide = ['ApretarBotoSeguentExplicacio', 'ApretarBotoTancarExplicacio'];
 // What a new player presses on the way to the first race, the latest step first.
 const onwards = [
@@ -80,7 +79,7 @@ test('the page', async (suite) => {
     // A new player would be shown the story here, and not the chapters.
     await reloaded.expectSamePicture('phone-chapters');
 
-    assert.deepEqual(phone.errors, [missingSave]);
+    assert.deepEqual(phone.errors, []);
     assert.deepEqual(phone.requests.filter((url) => !url.startsWith(phone.url)), []);
   });
 
@@ -173,7 +172,7 @@ test('the page', async (suite) => {
     await phone.until(() => wantsFrames());
     await phone.frames(1, true);
     assert.ok(difference(before, await phone.page.screenshot()) < 0.002);
-    assert.deepEqual(phone.errors, [missingSave]);
+    assert.deepEqual(phone.errors, []);
   });
 
   await suite.test('says why it cannot start', async (t) => {

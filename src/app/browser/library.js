@@ -1,7 +1,8 @@
 // What the program asks of the page. Emscripten links these in as C functions.
 mergeInto(LibraryManager.library, {
+  // Whether the browser kept the data folder. A page that says nothing is taken to have kept it.
   pageDataChanged: function () {
-    Module['onDataChanged']();
+    return Module['onDataChanged']() === false ? 0 : 1;
   },
 
   pageFail: function (reason) {

@@ -10,7 +10,7 @@ using trunvale::App;
 // In library.js.
 extern "C" {
 void pageTuneAudio();
-void pageDataChanged();
+bool pageDataChanged();
 void pageFail(const char* reason);
 }
 
@@ -49,6 +49,11 @@ EMSCRIPTEN_KEEPALIVE App* start() {
         pageTuneAudio();
     });
     return app;
+}
+
+/// For a browser that refuses its storage altogether: the player is told that progress will not be kept.
+EMSCRIPTEN_KEEPALIVE void warnProgressNotKept(App* app) {
+    app->warnProgressNotKept();
 }
 
 EMSCRIPTEN_KEEPALIVE void frame(App* app, float seconds, float width, float height) {

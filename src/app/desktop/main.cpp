@@ -6,6 +6,7 @@
 
 #include "app/App.h"
 #include "app/desktop/Window.h"
+#include "platform/core/Error.h"
 #include "platform/files/Files.h"
 
 namespace trunvale {
@@ -78,8 +79,12 @@ void waitWhileMinimised(const Window& window, App& app) {
 
 void play() {
     using Clock = std::chrono::steady_clock;
+    const std::string dataFolder = userDataFolder("trunvale");
+    // Two copies on one save would each write over what the other saved.
+    if (!takeFolder(dataFolder))
+        throw Error("Trunvale is already running on the progress in " + dataFolder + ": only one copy can play it");
     Window window;
-    App app(assetsBesideProgram(), userDataFolder("trunvale"));
+    App app(assetsBesideProgram(), dataFolder);
     for (auto last = Clock::now();;) {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return;

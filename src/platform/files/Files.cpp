@@ -1,6 +1,7 @@
 #include "platform/files/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,30 +13,60 @@ namespace trunvale {
 
 namespace fs = std::filesystem;
 
-std::optional<std::string> readFile(const std::string& path) {
+namespace {
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(file, bytes.data(), bytes.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> readFile(const std::string& path, std::size_t limit, std::error_code* error) {
+    std::error_code ignored;
+    std::error_code& why = error ? *error : ignored;
+    why.clear();
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return {};
+    if (!file) {
+        why = lastError();
+        return {};
+    }
     std::string bytes;
     char block[16384];
-    while (const std::size_t count = std::fread(block, 1, sizeof block, file)) bytes.append(block, count);
-    const bool failed = std::ferror(file) != 0;
+    // Counted as it comes, since the size that the folder tells need not be true of every kind of file.
+    while (const std::size_t count = std::fread(block, 1, sizeof block, file)) {
+        if (count > limit - bytes.size()) {
+            why = std::make_error_code(std::errc::file_too_large);
+            break;
+        }
+        bytes.append(block, count);
+    }
+    if (!why && std::ferror(file)) why = lastError();
     std::fclose(file);
-    if (failed) return {};
+    if (why) return {};
     return bytes;
 }
 
 std::error_code replaceFile(const std::string& path, std::string_view bytes) {
-    const std::string temporary = path + ".new";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return {errno, std::generic_category()};
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                         fsync(fileno(file)) == 0;
-    int error = written ? 0 : errno;
-    if (std::fclose(file) != 0 && error == 0) error = errno;
-    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-    if (error != 0) {
+    std::string temporary = path + ".new-XXXXXX";
+    const int file = mkstemp(temporary.data());
+    if (file < 0) return lastError();
+    std::error_code error;
+    if (!writeAll(file, bytes) || fsync(file) != 0) error = lastError();
+    if (close(file) != 0 && !error) error = lastError();
+    if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = lastError();
+    if (error) {
         std::remove(temporary.c_str());
-        return {error, std::generic_category()};
+        return error;
     }
     // The renaming itself is on the disk only once the folder is.
     if (const int folder = open(fs::path(path).parent_path().c_str(), O_RDONLY); folder >= 0) {
@@ -43,6 +74,13 @@ std::error_code replaceFile(const std::string& path, std::string_view bytes) {
         close(folder);
     }
     return {};
+}
+
+bool takeFolder(const std::string& folder) {
+    // Never closed: the lock goes with the process, however it ends.
+    const int lock = open((folder + "/.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A folder that takes no file takes no save either, and each save that fails is told.
+    return lock < 0 || flock(lock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 }
 
 std::string assetsBesideProgram() {

@@ -27,8 +27,8 @@ struct Services {
     std::uint64_t seed = 1;
     std::function<void(Severity, std::string_view)> log = logToStandardError;
     std::function<std::uint64_t()> wallClock = localTicks;
-    /// Optional: hears that a file in the data folder has changed.
-    std::function<void()> dataChanged;
+    /// Optional: hears that a file in the data folder has changed, and tells whether it could keep it.
+    std::function<bool()> dataChanged;
     /// Optional: gets the textures of a scene that is loading, ahead of their first use.
     std::function<void(const Texture&)> prepareTexture;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <limits>
+#include <optional>
+
 #include "platform/animation/Animator.h"
 #include "platform/render/Figure.h"
 #include "platform/scene/World.h"
@@ -12,6 +15,9 @@ namespace trunvale {
 class Canvas : public Component {
 public:
     static constexpr Vec2 designedSize{1920, 1080};
+
+    /// Canvases are drawn by this, lowest first, and those of one order in the order of their making.
+    int order = 0;
 
     float pixelsPerUnit() const {
         const Vec2 ratio = world().screenSize / designedSize;
@@ -57,11 +63,22 @@ void walkChildren(const Object& parent, const Placement& above, Visit& visit) {
 /// that object's children.
 template <class Visit>
 void walkInterface(const World& world, Visit visit) {
-    world.forEach<Canvas>([&](const Canvas& canvas) {
-        if (Animator* animator = canvas.object().animator()) animator->settle();
-        const Affine toScreen = Affine::from(world.screenSize * 0.5F, 0, Vec2{canvas.pixelsPerUnit()});
-        walkChildren(canvas.object(), {toScreen, toScreen, canvas.size(), {}, {{0, 0}, world.screenSize}}, visit);
-    });
+    // By order, and without a list to sort, since a frame should allocate nothing: there are only a few canvases.
+    for (int from = std::numeric_limits<int>::min();;) {
+        std::optional<int> next;
+        world.forEach<Canvas>([&](const Canvas& canvas) {
+            if (canvas.order >= from && (!next || canvas.order < *next)) next = canvas.order;
+        });
+        if (!next) return;
+        world.forEach<Canvas>([&](const Canvas& canvas) {
+            if (canvas.order != *next) return;
+            if (Animator* animator = canvas.object().animator()) animator->settle();
+            const Affine toScreen = Affine::from(world.screenSize * 0.5F, 0, Vec2{canvas.pixelsPerUnit()});
+            walkChildren(canvas.object(), {toScreen, toScreen, canvas.size(), {}, {{0, 0}, world.screenSize}}, visit);
+        });
+        if (*next == std::numeric_limits<int>::max()) return;
+        from = *next + 1;
+    }
 }
 
 }  // namespace trunvale
