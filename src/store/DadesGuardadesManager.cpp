@@ -81,6 +81,7 @@ void DadesGuardadesManager::LoadDades() {
         fileUntouchable_ = failuresUntold_ = true;
         tell("saves.cannotOpen");
     }
+    if (from == From::Damaged) tell("saves.startedAgain");
     if (!snapshot) return;
     if (snapshot->skinsDesbloquejades[Character::evil].empty()) {
         // The new game that takes its place must not cost its coins and records.

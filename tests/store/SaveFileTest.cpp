@@ -356,10 +356,11 @@ TEST_F(SaveFile, ADamagedSaveGivesBackTheLastWholeOneAndKeepsTheDamagedAside) {
         EXPECT_EQ(readFile(path + ".unreadable"), damaged);
         fs::remove(path + ".unreadable");
     }
-    // With nothing whole to fall back on, it is a new game as before.
+    // With nothing whole to fall back on, it is a new game as before, and the player hears of it too.
     EXPECT_FALSE(replaceFile(SaveSystem::previousPathIn(folder.path()), "not a save"));
     EXPECT_FALSE(replaceFile(path, "nor this"));
     EXPECT_EQ(launch().capitolsDesbloquejats, 0);
+    EXPECT_EQ(notice(), text("saves.startedAgain"));
 }
 
 TEST_F(SaveFile, AFileFarTooLongIsNotReadButKeptAside) {
