@@ -26,6 +26,10 @@ struct Animation {
         int order = 0;
         bool hidden = false;
         bool active = true;
+        /// See Sprite::flips.
+        bool flips = true;
+        /// What a figure leaves behind it, such as streaks and dust: drawn under the figures about it.
+        bool trails = false;
     };
 
     /// What happens at a moment of a clip and matters to the rules: an event, or else the switching of a target.

@@ -207,7 +207,12 @@ Animator& addPuppet(Object& object, const Animation& animation) {
         joint.setLocalScale({part.scale, 1});
         joint.opacity = part.alpha;
         joint.setActive(part.active);
-        if (part.picture) joint.add<Sprite>(part.picture, part.order).colour = part.tint;
+        if (part.picture) {
+            auto& sprite = joint.add<Sprite>(part.picture, part.order);
+            sprite.colour = part.tint;
+            sprite.flips = part.flips;
+        }
+        if (part.trails) joint.add<Figure>(Layer::Trails, true);
         parts.push_back(&joint);
     }
     object.add<Figure>();
