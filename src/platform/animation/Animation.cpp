@@ -96,7 +96,7 @@ private:
 
     void readPart(const Data& data) {
         data.allowOnly({"name", "parent", "at", "rot", "scale", "alpha", "tint", "picture", "order", "hidden", "active",
-                        "flips", "trails"});
+                        "flips", "trails", "sway"});
         Animation::Part part{.name = data["name"].text()};
         if (intern(out_.targets, part.name) != std::ssize(out_.parts)) data.fail("two parts have this name");
         if (const Data* parent = data.find("parent"); parent && parent->text() != "self") {
@@ -115,6 +115,7 @@ private:
         part.active = data.boolean("active", true);
         part.flips = data.boolean("flips", true);
         part.trails = data.boolean("trails", false);
+        part.sway = -data.number("sway", 0);
         out_.parts.push_back(std::move(part));
     }
 
