@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -113,7 +115,8 @@ void PartidaManager::MostrarEmoticono(Emote emoticono, bool direccioDreta) const
 void PartidaManager::MostrarAlarmaObstacle(Warning tipusAlarma, float posicioEnZWorld) const {
     const Canvas& canvas = world().find<Canvas>();
     const float pixel = myCamera->object().get<Camera>().screenPointOf({0, 0, posicioEnZWorld}).y;
-    const float height = (pixel - world().screenSize.y / 2) / canvas.pixelsPerUnit();
+    const float height =
+        std::max((pixel - world().screenSize.y / 2) / canvas.pixelsPerUnit(), Hud::lowestWarning - canvas.size().y / 2);
     const float direccio = myPlayer->DemanarDireccioProtagonista();
 
     Object& marker = world().create(hud.avisObstaclePrefab, canvas.object());

@@ -69,6 +69,9 @@ void PartidaManager::showRanking() const {
     const int place = posicioProtaAlRanking;
     showRacer(ranking.rankingPrimer, 1, place >= 4);
     ranking.puntsSuspensius->setActive(place >= 5);
+    Object& leader = *ranking.rankingPrimer.object;
+    const float leaderX = place >= 5 ? RankingPanel::leaderPastDots : RankingPanel::leaderBeside;
+    leader.setLocalPosition({leaderX, leader.localPosition().y, 0});
     showRacer(ranking.rankingDosAbans, place - 2, place >= 3);
     showRacer(ranking.rankingAbans, place - 1, place >= 2);
     showRacer(ranking.rankingTu, place, true);

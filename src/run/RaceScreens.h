@@ -27,6 +27,9 @@ struct Phrase {
 struct Hud {
     /// Of the two buttons that are held down.
     static constexpr float restingScale = 0.6F, pressedScale = 0.65F;
+    /// How high above the bottom of the screen a warning's centre must stay, so as to show whole above the buttons and
+    /// the ranking: the sprint button, the tallest of them, reaches 301 units up.
+    static constexpr float lowestWarning = 380;
 
     Ref<Label> levelText, pasilloText;
     Ref<Object> botoTurbo, botoAmagarse, botoArma, botoKeepPressing, botoPause;
@@ -46,6 +49,8 @@ struct RankingPanel {
     };
 
     static constexpr Vec2 onTheLeft{-593, -463}, onTheRight{217, -463};
+    /// The leader's x: next to the places ahead of the player, or further out to make room for the dots.
+    static constexpr float leaderBeside = -32, leaderPastDots = -100;
 
     /// Its first child keeps to the side without the buttons.
     Ref<Object> myRankingUI;

@@ -108,6 +108,33 @@ TEST_F(Animators, RefuseNamesThatDoNotExistAndEventsThatNobodyHears) {
     EXPECT_THROW(stage.frames(1), Error);
 }
 
+TEST(Sway, AStreamingPartLagsWithSpeedAndSwingsBackPastRestWhenItsFigureStops) {
+    const Animation animation = read(R"(parts = [{ name = "head" }, { name = "hair", parent = "head", sway = 12 }])");
+    Stage stage;
+    Object& figure = stage.make([&](Object& o) { addPuppet(o, animation); });
+    const auto angle = [&] {
+        figure.get<Animator>().settle();
+        return -figure.child("head").child("hair").pose.rotation;  // clockwise, as the file has it
+    };
+    const auto runFor = [&](float seconds, float speed) {
+        std::vector<float> angles;
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            figure.setLocalPosition(figure.localPosition() + Vec3{speed / 60, 0, 0});
+            stage.frames(1);
+            angles.push_back(angle());
+        }
+        return angles;
+    };
+
+    for (const float a : runFor(1, 0)) EXPECT_EQ(a, 0) << "standing still";
+    const std::vector<float> running = runFor(2, 10);
+    EXPECT_LT(running.front(), 2) << "it lags";
+    EXPECT_NEAR(running.back(), 12, 12 * 0.2F);
+    const std::vector<float> stopping = runFor(2, 0);
+    EXPECT_LT(*std::min_element(stopping.begin(), stopping.end()), -0.5F) << "it overshoots";
+    EXPECT_NEAR(stopping.back(), 0, 0.1F);
+}
+
 TEST(AnimationFiles, AMistakeIsReportedWithItsLine) {
     for (const std::string_view secondLine : {
              "parts = [{ name = 'a', picture = 'ui/kit/nothing' }]",

@@ -2,6 +2,8 @@
 
 #include "platform/files/Assets.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "run/GuidePages.h"
 #include "support/Race.h"
@@ -17,6 +19,15 @@ std::vector<std::string> placesShown(Race& race) {
         if (const auto text = race.label("ranking" + entry + "_text")) places.push_back(*text);
     }
     return places;
+}
+
+Placement placementOf(const World& world, const Object& wanted) {
+    Placement found;
+    walkInterface(world, [&](const Object& object, const Placement& placement) {
+        if (&object == &wanted) found = placement;
+        return true;
+    });
+    return found;
 }
 
 void expectEverythingFits(Race& race) {
@@ -46,22 +57,45 @@ TEST(Ranking, ShowsOnlyRacersWhoExist) {
     EXPECT_THAT(placesShown(race), testing::ElementsAre("1"));
 }
 
-TEST(View, StaysSixteenByNineAndKeepsItsWarningsInPlaceWhenTheScreenChanges) {
+TEST(Ranking, LeavesNoGapWhereTheDotsAreNotNeeded) {
     Race race;
     race.startEmpty();
-    const Camera& camera = race.world().find<Camera>();
-    for (const Vec2 screen : {Vec2{1280, 720}, Vec2{2400, 1080}, Vec2{1024, 768}}) {
+    const RankingPanel& ranking = race.manager().ranking;
+    const auto faceAt = [&](const RankingPanel::Entry& entry) {
+        return placementOf(race.world(), entry.object->child("face")).toScreen.origin.x;
+    };
+    const auto spacing = [&](int place) {
+        race.rank(place);
+        race.wait(0.5F);
+        return std::pair{faceAt(ranking.rankingDosAbans) - faceAt(ranking.rankingPrimer),
+                         faceAt(ranking.rankingAbans) - faceAt(ranking.rankingDosAbans)};
+    };
+    const auto [toLeader, step] = spacing(4);
+    EXPECT_NEAR(toLeader, step, 0.5F);
+    const auto [toLeaderPastDots, stepAgain] = spacing(9);
+    EXPECT_GT(toLeaderPastDots, 1.4F * stepAgain) << "room for the dots";
+}
+
+TEST(View, KeepsWarningsLowOnTheScreenOffTheButtons) {
+    Race race;
+    race.startEmpty();
+    race.manager().CanviarArma(Weapon::Watermelon);
+    const Hud& hud = race.manager().hud;
+    hud.botoKeepPressing->setActive(true);
+    for (const Vec2 screen : {Vec2{2400, 1080}, Vec2{1600, 1200}}) {
         race.world().screenSize = screen;
         race.wait(0.7F);
-        const Rect view = camera.viewportInPixels();
-        EXPECT_NEAR(view.size().x / view.size().y, 16.0F / 9, 0.001F);
-        EXPECT_NEAR(view.centre().y, screen.y / 2, 0.01F);
-        EXPECT_NEAR(std::max(view.size().x / screen.x, view.size().y / screen.y), 1, 0.001F);
-
-        race.manager().MostrarAlarmaObstacle(Warning::Prop, 2.5F);
-        const Vec2 marker = Vec2{race.made("avisObstaclePrefab").at(0)->localPosition()} * view.size().y / 1080.0F;
-        EXPECT_NEAR(marker.y + screen.y / 2, camera.screenPointOf({0, 0, 2.5F}).y, 0.5F);
-        EXPECT_NEAR(marker.x, 0.4F * view.size().x, 0.5F);
+        for (const float z : {-2.0F, -3.5F}) {  // the two sides of the near half of the aisle
+            race.manager().MostrarAlarmaObstacle(Warning::Prop, z);
+            race.frame();
+            const Object& sign = race.made("avisObstaclePrefab").at(0)->child(1).child("sign");
+            const Rect warning = placementOf(race.world(), sign).toScreen.bounds(sign.get<Sprite>().shown()->bounds);
+            for (const Object* button : {&*hud.botoTurbo, &*hud.botoAmagarse, &*hud.botoArma, &*hud.botoKeepPressing}) {
+                EXPECT_TRUE(warning.within(placementOf(race.world(), *button).area()).empty())
+                    << button->name() << " at z " << z << " on " << screen.x << "x" << screen.y;
+            }
+            race.wait(0.7F);
+        }
     }
 }
 

@@ -95,8 +95,8 @@ private:
     }
 
     void readPart(const Data& data) {
-        data.allowOnly(
-            {"name", "parent", "at", "rot", "scale", "alpha", "tint", "picture", "order", "hidden", "active"});
+        data.allowOnly({"name", "parent", "at", "rot", "scale", "alpha", "tint", "picture", "order", "hidden", "active",
+                        "flips", "trails", "sway"});
         Animation::Part part{.name = data["name"].text()};
         if (intern(out_.targets, part.name) != std::ssize(out_.parts)) data.fail("two parts have this name");
         if (const Data* parent = data.find("parent"); parent && parent->text() != "self") {
@@ -113,6 +113,9 @@ private:
         part.order = data.integer("order", 0);
         part.hidden = data.boolean("hidden", false);
         part.active = data.boolean("active", true);
+        part.flips = data.boolean("flips", true);
+        part.trails = data.boolean("trails", false);
+        part.sway = -data.number("sway", 0);
         out_.parts.push_back(std::move(part));
     }
 

@@ -26,6 +26,12 @@ struct Animation {
         int order = 0;
         bool hidden = false;
         bool active = true;
+        /// See Sprite::flips.
+        bool flips = true;
+        /// What a figure leaves behind it, such as streaks and dust: drawn under the figures about it.
+        bool trails = false;
+        /// Degrees, anticlockwise, by which hair, a hood or a tie swings as its figure runs, and flutters about.
+        float sway = 0;
     };
 
     /// What happens at a moment of a clip and matters to the rules: an event, or else the switching of a target.

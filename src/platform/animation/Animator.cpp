@@ -9,6 +9,17 @@ namespace trunvale {
 
 using Kind = Animation::Parameter::Kind;
 
+namespace {
+
+/// A part sways by its whole angle at this speed, in the world's units a second, and by a little more when faster.
+constexpr float swayingSpeed = 10, mostSway = 1.4F;
+/// The spring is a little loose, so that what swings overshoots when its figure stops.
+constexpr float swayStiffness = 120, swayDamping = 12;
+/// How much, and how often a second, it flutters at speed.
+constexpr float flutter = 0.15F, flutterRate = 7 * 2 * pi;
+
+}  // namespace
+
 Animator::Animator(const Animation& animation, std::vector<Object*> parts)
     : animation_(animation),
       targets_(std::move(parts)),
@@ -16,6 +27,9 @@ Animator::Animator(const Animation& animation, std::vector<Object*> parts)
       valuesSeen_(values_),
       layers_(std::max<std::size_t>(1, animation.layers.size())),
       handlers_(animation.events.size()) {
+    for (std::size_t i = 0; i < animation.parts.size(); ++i) {
+        if (animation.parts[i].sway != 0) sways_.push_back({i});
+    }
     rewind();
 }
 
@@ -85,6 +99,7 @@ void Animator::settle() {
         if (weight < 1) apply(layer.before, 1 - weight);
         apply(layer.now, weight);
     }
+    for (const Sway& sway : sways_) targets_[sway.part]->pose.rotation += sway.angle;
 }
 
 void Animator::onCreate() {
@@ -111,6 +126,7 @@ void Animator::onAnimate() {
     for (Layer& layer : layers_) {
         if (isLive()) advance(layer, dt);
     }
+    if (!sways_.empty()) swing(dt);
     settled_ = false;
 }
 
@@ -123,6 +139,8 @@ void Animator::bindTargets() {
 
 void Animator::rewind() {
     std::fill(values_.begin(), values_.end(), 0);
+    for (Sway& sway : sways_) sway = {sway.part};
+    lastSeenAt_.reset();
     for (std::size_t i = 0; i < layers_.size(); ++i) {
         layers_[i] = {.now = {animation_.layers.empty() ? -1 : animation_.layers[i].start}};
     }
@@ -190,6 +208,23 @@ void Animator::apply(const Playback& playback, float weight) {
     for (const Track& track : clip.tracks) track.applyTo(targets_[track.target]->pose, at, weight);
 }
 
+void Animator::swing(float dt) {
+    if (dt <= 0) return;
+    const Vec3 at = object().drawnPosition();
+    const float speed = lastSeenAt_ ? magnitude(at - *lastSeenAt_) / dt : 0;
+    lastSeenAt_ = at;
+    flutterPhase_ = std::fmod(flutterPhase_ + dt * flutterRate, 2 * pi);
+    const float push = std::min(speed / swayingSpeed, mostSway);
+    // Steps of the spring longer than this would overshoot for good.
+    dt = std::min(dt, 0.05F);
+    for (Sway& sway : sways_) {
+        const float wave = 1 + flutter * std::sin(flutterPhase_ + static_cast<float>(sway.part));
+        const float aim = animation_.parts[sway.part].sway * push * wave;
+        sway.turning += (swayStiffness * (aim - sway.angle) - swayDamping * sway.turning) * dt;
+        sway.angle += sway.turning * dt;
+    }
+}
+
 Animator& addAnimator(Object& object, std::string_view animation) {
     return object.add<Animator>(object.world().assets().get<Animation>(animation));
 }
@@ -207,7 +242,12 @@ Animator& addPuppet(Object& object, const Animation& animation) {
         joint.setLocalScale({part.scale, 1});
         joint.opacity = part.alpha;
         joint.setActive(part.active);
-        if (part.picture) joint.add<Sprite>(part.picture, part.order).colour = part.tint;
+        if (part.picture) {
+            auto& sprite = joint.add<Sprite>(part.picture, part.order);
+            sprite.colour = part.tint;
+            sprite.flips = part.flips;
+        }
+        if (part.trails) joint.add<Figure>(Layer::Trails, true);
         parts.push_back(&joint);
     }
     object.add<Figure>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,11 @@ private:
         std::size_t nextCue = 0;
         bool ended = false;
     };
+    /// A part that swings with its figure's speed, on a spring.
+    struct Sway {
+        std::size_t part;
+        float angle = 0, turning = 0;
+    };
 
     void bindTargets();
     void rewind();
@@ -66,12 +72,16 @@ private:
     void advance(Layer& layer, float dt);
     void fireCuesUpTo(Layer& layer, float fraction);
     void apply(const Playback& playback, float weight);
+    void swing(float dt);
 
     const Animation& animation_;
     std::vector<Object*> targets_;
     std::vector<int> values_, valuesSeen_;
     std::vector<Layer> layers_;
     std::vector<std::function<void(int)>> handlers_;
+    std::vector<Sway> sways_;
+    std::optional<Vec3> lastSeenAt_;
+    float flutterPhase_ = 0;
     bool settled_ = false;
     bool changed_ = true;
 };

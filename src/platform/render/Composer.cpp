@@ -15,6 +15,11 @@ namespace {
 
 constexpr float depthPerOrder = 0.01F;
 
+/// Drawn from far to near, each as if it stood upright at its position.
+bool standsUpright(Layer layer) {
+    return layer == Layer::Trails || layer == Layer::Figures;
+}
+
 struct Placed {
     glm::mat4 toWorld{1};
     Colour tint;
@@ -77,7 +82,7 @@ void Composer::paintView(World& world, const Camera& camera) {
         if (std::any_of(sides.begin(), sides.end(), beyond)) return;
         const auto order = static_cast<float>(drawable.order);
         const float z = at.z - order * depthPerOrder;
-        seen_.push_back({&drawable, z, drawable.layer == Layer::Figures ? -z : order, seen_.size()});
+        seen_.push_back({&drawable, z, standsUpright(drawable.layer) ? -z : order, seen_.size()});
     });
     std::sort(seen_.begin(), seen_.end(), [](const Seen& a, const Seen& b) {
         return std::tie(a.drawable->layer, a.rank, a.arrival) < std::tie(b.drawable->layer, b.rank, b.arrival);
@@ -88,10 +93,10 @@ void Composer::paintView(World& world, const Camera& camera) {
         const Placed placed = place(seen.drawable->object());
         if (placed.tint.a <= 0) continue;
         const Layer layer = seen.drawable->layer;
-        painter_.state.depth = layer == Layer::Solids    ? Painter::Depth::TestAndWrite
-                               : layer == Layer::Figures ? Painter::Depth::Test
-                                                         : Painter::Depth::Ignore;
-        const glm::mat4 view = layer == Layer::Figures ? uprightAt(seen.z, worldToClip) : worldToClip;
+        painter_.state.depth = layer == Layer::Solids ? Painter::Depth::TestAndWrite
+                               : standsUpright(layer) ? Painter::Depth::Test
+                                                      : Painter::Depth::Ignore;
+        const glm::mat4 view = standsUpright(layer) ? uprightAt(seen.z, worldToClip) : worldToClip;
         seen.drawable->paint(painter_, view * placed.toWorld, placed.tint);
     }
 }

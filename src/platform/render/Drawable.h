@@ -15,6 +15,8 @@ enum class Layer {
     Floor,
     /// Has depth. What is less than half opaque is cut out.
     Solids,
+    /// What figures leave behind them in the air, under every figure: otherwise as Figures.
+    Trails,
     /// From far to near, each hidden by solids as if it stood upright at its position, however it leans.
     Figures,
     /// Over everything, by `order`.

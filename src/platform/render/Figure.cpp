@@ -51,14 +51,14 @@ Picture Figure::still(const Object* part) {
         const Affine place = posed * item.place;
         const Rect covered = place.bounds(sprite->shown()->bounds);
         still.bounds = still.pieces.empty() ? covered : still.bounds.including(covered.min).including(covered.max);
-        still.pieces.push_back({sprite->shown(), place, sprite->colour * item.tint});
+        still.pieces.push_back({sprite->shown(), place, sprite->colour * item.tint, sprite->flips});
     }
     return still;
 }
 
 void Figure::onCreate() {
     for (const Object* above = object().parent(); above && standsAlone_; above = above->parent()) {
-        standsAlone_ = !above->tryGet<Canvas>() && !above->figure();
+        standsAlone_ = !above->tryGet<Canvas>() && (apart_ || !above->figure());
     }
     items_.reserve(graphicsIn(object()));
 }
@@ -77,6 +77,7 @@ void Figure::gather(const Object& object, const Affine& place, Vec2 size, const 
     }
     for (const auto& child : object.children()) {
         if (!child->isActive()) continue;
+        if (const Figure* own = child->figure(); own && own->standsAlone()) continue;
         if (Animator* animator = child->animator()) animator->settle();
         const Colour passed = seenTint(*child, tint);
         if (child->pose.hidden || passed.a <= 0) continue;

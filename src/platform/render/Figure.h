@@ -9,10 +9,11 @@
 namespace trunvale {
 
 /// Draws the Graphics on and below its object as one flat thing, sorted by their order: in the world, or on the
-/// interface if it stands under a Canvas. Figures within it are mere parts of it.
+/// interface if it stands under a Canvas. Figures within it are mere parts of it, except in the world those drawn
+/// `apart`, which the camera sorts by themselves and the Figure above leaves out.
 class Figure : public Drawable {
 public:
-    explicit Figure(Layer drawnIn = Layer::Figures) { layer = drawnIn; }
+    explicit Figure(Layer drawnIn = Layer::Figures, bool apart = false) : apart_(apart) { layer = drawnIn; }
 
     /// Whether the camera draws it, and not a Canvas or another Figure.
     bool standsAlone() const { return standsAlone_; }
@@ -38,6 +39,7 @@ private:
     void gather(const Object& object, const Affine& place, Vec2 size, const Colour& tint);
 
     std::vector<Item> items_;
+    bool apart_;
     bool standsAlone_ = true;
 };
 

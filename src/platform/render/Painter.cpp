@@ -64,7 +64,8 @@ void Painter::picture(const Plane& plane, const Picture& picture, const Ink& ink
     if (picture.texture) rectangle(plane, picture.bounds, picture.texture, picture.uv, ink);
     for (const Picture::Piece& piece : picture.pieces) {
         const Colour own = ink.kind == Ink::Silhouette ? Colour{.a = piece.colour.a} : piece.colour;
-        this->picture(plane * piece.place, *piece.picture, {ink.colour * own, ink.kind});
+        const Plane placed = plane * piece.place;
+        this->picture(piece.flips ? placed : placed.unmirrored(), *piece.picture, {ink.colour * own, ink.kind});
     }
 }
 

@@ -20,6 +20,14 @@ struct Plane {
     Plane operator*(const Affine& inner) const {
         return {(*this)(inner.origin), x * inner.x.x + y * inner.x.y, x * inner.y.x + y * inner.y.y};
     }
+    /// Whether it shows a drawing mirrored on the screen, as it does when its x or y is turned round on the way.
+    bool mirrored() const {
+        const Vec2 across = Vec2{x} * origin.w - Vec2{origin} * x.w;
+        const Vec2 up = Vec2{y} * origin.w - Vec2{origin} * y.w;
+        return across.x * up.y - across.y * up.x < 0;
+    }
+    /// Itself, or mirrored back about its origin.
+    Plane unmirrored() const { return mirrored() ? Plane{origin, -x, y} : *this; }
 };
 
 /// How a quad turns its texture into colour. The shader knows these by number.

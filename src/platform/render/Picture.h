@@ -20,6 +20,8 @@ struct Picture {
         const Picture* picture;
         Affine place;
         Colour colour;
+        /// As a Sprite's.
+        bool flips = true;
     };
 
     std::string name;

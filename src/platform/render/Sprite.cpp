@@ -10,7 +10,8 @@ const Picture* Sprite::shown() const {
 }
 
 void Sprite::paint(Painter& painter, const Plane& plane, Vec2 /*size*/, const Colour& tint) const {
-    if (const Picture* current = shown()) painter.picture(plane, *current, {colour * tint});
+    if (const Picture* current = shown())
+        painter.picture(flips ? plane : plane.unmirrored(), *current, {colour * tint});
 }
 
 }  // namespace trunvale

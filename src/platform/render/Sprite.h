@@ -16,6 +16,9 @@ public:
     void paint(Painter& painter, const Plane& plane, Vec2 size, const Colour& tint) const override;
 
     const Picture* picture;
+    /// Writing and signs with a handedness do not: mirrored with their figure, they are mirrored back about their
+    /// pivot.
+    bool flips = true;
 };
 
 }  // namespace trunvale

@@ -55,7 +55,7 @@ void addRanking(const RaceInterface& ui) {
     root.setActive(false);
     ranking.myRankingUI = root;
 
-    ranking.rankingPrimer = addFace(addEntryOnStrip(panel, "rankingPrimer", -100), leader, 1);
+    ranking.rankingPrimer = addFace(addEntryOnStrip(panel, "rankingPrimer", RankingPanel::leaderBeside), leader, 1);
     Sprite& crown = addSprite(ranking.rankingPrimer.object->child("face"), "crown", "ui/hud/ranking_crown", {14, 54});
     crown.object().setLocalRotation({0, 0, -14});
     crown.order = faceOrder;

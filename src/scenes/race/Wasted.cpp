@@ -3,18 +3,7 @@
 namespace trunvale {
 namespace {
 
-void addIronBar(Object& cage, Vec2 at, Vec2 size) {
-    addImage(cage, "ink", "ui/kit/pill", {at, size + 14.0F}).colour = palette::plum;
-    addImage(cage, "iron", "ui/kit/pill", {at, size}).colour = Colour::hex(0xC5D3E6);
-}
-
-void addCage(Object& screen, Vec2 at) {
-    Object& cage = addBox(screen, "cage", {at});
-    for (const float x : {-225.0F, -85.0F, 85.0F, 225.0F}) addIronBar(cage, {x, 0}, {16, 470});
-    addIronBar(cage, {0, 235}, {500, 30});
-    addIronBar(cage, {0, -235}, {500, 30});
-    addSprite(cage, "padlock", "ui/kit/icon_padlock", {225, -70}, 1.1F);
-}
+constexpr Vec2 cageAt{-240, 235};
 
 }  // namespace
 
@@ -26,9 +15,12 @@ void addWastedScreen(const RaceInterface& ui) {
     addShine(screen, "light", {0, 20}, 1800, palette::tomato.withAlpha(0.45F));
 
     Object& scene = addBox(screen, "arrest", {{0, -225}});
+    // The cage falls in two pieces that move as one: its far side behind the shopper, and its front before him.
+    addSprite(scene, "cageShadow", "ui/hud/cage_shadow", cageAt - Vec2{0, 236});
+    addSprite(scene, "cageBack", "ui/hud/cage_back", cageAt);
     Animator& shopper = addActor(addStandingPlace(scene, "shopper", {-292, 14}, 1), "protagonista", "sad", {0, 0}, 1);
     clips.on("Arrest", [&shopper] { dressAsPlayer(shopper); });
-    addCage(scene, {-240, 235});
+    addSprite(scene, "cage", "ui/hud/cage_front", cageAt);
     addActor(addStandingPlace(scene, "guard", {290, -10}, -1.15F), "security", "talk", {0, 0}, 1);
 
     Object& title = addImage(screen, "title", "ui/kit/ribbon", {{0, 405}, {1000, 190}}).object();
