@@ -61,9 +61,13 @@ const Picture& pictureForRack(World& world, const std::string& puppet, int skin)
         const Still whole{.puppet = puppet, .skin = skin, .clip = "talk"};
         Picture picture = pictureOf(world, whole);
         const float middle = faceIn(world, whole).centre().x;
-        const float reach = std::max(middle - picture.bounds.min.x, picture.bounds.max.x - middle);
-        picture.bounds.min.x = middle - reach;
-        picture.bounds.max.x = middle + reach;
+        const float left = middle - picture.bounds.min.x;
+        const float right = picture.bounds.max.x - middle;
+        if (left > right) {
+            picture.bounds.max.x = middle + left;
+        } else {
+            picture.bounds.min.x = middle - right;
+        }
         return picture;
     });
 }
