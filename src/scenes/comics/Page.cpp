@@ -93,9 +93,9 @@ Reframing::Panel addPanel(Object& page, std::string name, const Cell& cell) {
     addImage(panel, "frame", "comics/props/frame", filling(Vec2{-4}));
     return {.frame = panel,
             .lens = lens,
-            .zoom = zoom,
             .designedSize = cell.designedSize(),
-            .matters = mattersIn(panel, stage)};
+            .matters = mattersIn(panel, stage),
+            .zoom = zoom};
 }
 
 /// Where a speaker's face is, from the centre of its panel. `name` is a thing's, or "thing/part".

@@ -12,6 +12,13 @@ namespace {
 constexpr float margin = 70;
 constexpr float bubbleMargin = 30;
 
+/// Its size in layout units as the interface shows it now.
+Vec2 shownSize(const Object& object) {
+    if (const Canvas* canvas = object.tryGet<Canvas>()) return canvas->size();
+    if (!object.parent()) return object.layout.size;
+    return object.layout.sizeIn(shownSize(*object.parent()));
+}
+
 float scaleFor(const Reframing::Panel& panel, Vec2 size) {
     const float growth = size.y / panel.designedSize.y;
     float scale = std::max(growth, 1.0F);
@@ -20,7 +27,7 @@ float scaleFor(const Reframing::Panel& panel, Vec2 size) {
         const Vec2 distance = glm::abs(point);
         // What the designed panel cuts off is meant to be cut, and holds nothing back; what it shows nears no edge.
         for (int axis = 0; axis < 2; ++axis) {
-            if (distance[axis] == 0 || distance[axis] > size[axis] / 2) continue;
+            if (distance[axis] == 0 || distance[axis] > panel.designedSize[axis] / 2) continue;
             scale = std::min(scale, std::max(reach[axis], distance[axis]) / distance[axis]);
         }
     }
@@ -41,15 +48,10 @@ void Reframing::onFrame(float /*dt*/) {
         const float limit = std::max(panel.designedSize.x / 2 - half - bubbleMargin, std::abs(bubble.offset.x));
         const Vec2 offset{std::clamp(bubble.offset.x * panel.scale, -limit, limit), bubble.offset.y * panel.scale};
         object.setLocalPosition({bubble.centre + offset, 0});
-        if (bubble.speaker)
-            bubble.bubble->aimAt(*bubble.speaker * panel.scale + (bubble.offset * panel.scale - offset));
+        // The speaker moved as far as the bubble's designed place did, which the bubble may have kept short of.
+        const Vec2 shortfall = bubble.offset * panel.scale - offset;
+        if (bubble.speaker) bubble.bubble->aimAt(*bubble.speaker * panel.scale + shortfall);
     }
-}
-
-Vec2 shownSize(const Object& object) {
-    if (const Canvas* canvas = object.tryGet<Canvas>()) return canvas->size();
-    if (!object.parent()) return object.layout.size;
-    return object.layout.sizeIn(shownSize(*object.parent()));
 }
 
 }  // namespace trunvale
