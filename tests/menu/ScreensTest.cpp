@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "menu/MenuIniciManager.h"
 #include "menu/Roster.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "skins/Stills.h"
 #include "support/MenuPlayer.h"
 
 namespace trunvale {
@@ -80,6 +82,20 @@ public:
         back();
     }
 };
+
+TEST(CharacterSheets, EverySkinCardShowsItsFigureWholeHandsAndAll) {
+    MenuPlayer player;
+    player.arrive();
+    const auto& characters = player.world().find<MenuIniciManager>().characters;
+    for (const RosterEntry& entry : roster) {
+        for (int skin = 0; skin < entry.skins; ++skin) {
+            const Rect card = characters[entry.who].triarSkin.at(skin)->bounds;
+            const Still talking{.puppet = puppetOf(entry.who), .skin = skin, .clip = "talk"};
+            const Rect figure = pictureOf(player.world(), talking).bounds;
+            EXPECT_TRUE(card.contains(figure.min) && card.contains(figure.max)) << entry.key() << " " << skin;
+        }
+    }
+}
 
 class LongMenuScreens : public testing::TestWithParam<int> {};
 

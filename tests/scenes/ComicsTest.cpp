@@ -50,7 +50,8 @@ struct Comics : testing::Test, Stage {
     Comics() { world.screenSize = Canvas::designedSize; }
 };
 
-TEST_F(Comics, EveryStoryHasABubbleForEachOfItsLinesAndRoomForItInEveryLanguage) {
+/// A screen of 4:3 shows the pages taller, and their cameras move in.
+TEST_F(Comics, EveryStoryHasABubbleForEachOfItsLinesAndRoomForItInEveryLanguageAndShape) {
     Object* strip = nullptr;
     make([&](Object& root) {
         root.add<DadesGuardadesManager>();
@@ -63,14 +64,17 @@ TEST_F(Comics, EveryStoryHasABubbleForEachOfItsLinesAndRoomForItInEveryLanguage)
         for (const auto& page : story->children()) {
             const auto& bubbles = page->child("bubbles").children();
             lines += bubbles.size();
-            for (int language = 0; language <= french; ++language) {
-                for (const auto& bubble : bubbles) {
-                    const auto key = fmt::format("comics.{}.{}.{}", story->name(), page->name(), bubble->name());
-                    EXPECT_TRUE(language == french || hasTranslation(world.assets(), key, language)) << key;
-                    bubble->child("text").get<Label>().setText(textIn(world.assets(), key, language));
+            for (const Vec2 screen : {Canvas::designedSize, Vec2{1440, 1080}}) {
+                world.screenSize = screen;
+                for (int language = 0; language <= french; ++language) {
+                    for (const auto& bubble : bubbles) {
+                        const auto key = fmt::format("comics.{}.{}.{}", story->name(), page->name(), bubble->name());
+                        EXPECT_TRUE(language == french || hasTranslation(world.assets(), key, language)) << key;
+                        bubble->child("text").get<Label>().setText(textIn(world.assets(), key, language));
+                    }
+                    frames(2);
+                    expectLegible(world, *page, 330);
                 }
-                frames(1);
-                expectLegible(world, *page, 330);
             }
         }
         story->setActive(false);

@@ -135,6 +135,13 @@ const Label::Arrangement& Label::arrangeIn(Vec2 size) const {
     return arranged_;
 }
 
+Vec2 Label::extentAt(float width) const {
+    const float room = style_.wraps ? width / style_.size : std::numeric_limits<float>::infinity();
+    const Vec2 needed = breakLines(room) * style_.size;
+    arranged_.room.reset();
+    return needed;
+}
+
 Vec2 Label::breakLines(float width) const {
     auto& pens = arranged_.pens;
     pens.assign(characters_.size(), Vec2{0});

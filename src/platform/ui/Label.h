@@ -48,6 +48,8 @@ public:
     bool overflows(Vec2 size) const;
     /// The em at which it is shown there.
     float sizeIn(Vec2 size) const;
+    /// The room that it takes at its full size, with its lines broken to that width.
+    Vec2 extentAt(float width) const;
 
     /// Reads its font then, and not in the middle of a frame.
     void onCreate() override;

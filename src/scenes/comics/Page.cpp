@@ -1,7 +1,9 @@
 #include "scenes/comics/Page.h"
 
 #include "platform/files/Data.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/comics/Reframing.h"
 #include "scenes/comics/SpeechBubble.h"
 #include "scenes/comics/Staging.h"
 #include "scenes/kit/Widgets.h"
@@ -51,7 +53,29 @@ std::vector<Cell> divide(const Data& panels) {
     return cells;
 }
 
-Object& addPanel(Object& page, std::string name, const Cell& cell) {
+/// A point of an object of the stage, from the centre of its panel.
+Vec2 seenFrom(const Object& panel, const Object& object, Vec2 point) {
+    for (const Object* at = &object; at != &panel; at = at->parent()) point = seenFrame(*at, Vec2{0})(point);
+    return point;
+}
+
+/// The faces of the cast, and the middles of the props, which are smaller than a figure: not of the scenery.
+std::vector<Vec2> mattersIn(const Object& panel, const Object& stage) {
+    constexpr float largestProp = 500;
+    std::vector<Vec2> points;
+    for (const auto& thing : stage.children()) {
+        if (const Object* head = thing->tryDescendant("head")) {
+            points.push_back(seenFrom(panel, *head, {20, 70}));
+        } else if (const Sprite* sprite = thing->childCount() > 0 ? thing->child(0).tryGet<Sprite>() : nullptr;
+                   sprite && sprite->picture) {
+            const Vec2 size = sprite->picture->bounds.size() * glm::abs(Vec2{thing->localScale()});
+            if (std::max(size.x, size.y) < largestProp) points.push_back(seenFrom(panel, *thing, Vec2{0}));
+        }
+    }
+    return points;
+}
+
+Reframing::Panel addPanel(Object& page, std::string name, const Cell& cell) {
     const Data& data = *cell.panel;
     data.allowOnly({"width", "newRow", "camera", "tilt", "stage", "bubbles"});
     Object& panel = addBox(page, std::move(name), cell.spot());
@@ -59,13 +83,19 @@ Object& addPanel(Object& page, std::string name, const Cell& cell) {
     window.layout.clips = true;
 
     const Data* camera = data.find("camera");
+    const float zoom = camera ? camera->at(2).number() : 1.4F;
     Object& lens = window.addChild("lens");
-    lens.setLocalScale(Vec3{camera ? camera->at(2).number() : 1.4F});
+    lens.setLocalScale(Vec3{zoom});
     lens.setLocalRotation({0, 0, -data.number("tilt", 0)});
-    addThings(lens.addChild("stage", {-pointOf(data, "camera", {0, -280}), 0}), data["stage"]);
+    Object& stage = lens.addChild("stage", {-pointOf(data, "camera", {0, -280}), 0});
+    addThings(stage, data["stage"]);
 
     addImage(panel, "frame", "comics/props/frame", filling(Vec2{-4}));
-    return panel;
+    return {.frame = panel,
+            .lens = lens,
+            .designedSize = cell.designedSize(),
+            .matters = mattersIn(panel, stage),
+            .zoom = zoom};
 }
 
 /// Where a speaker's face is, from the centre of its panel. `name` is a thing's, or "thing/part".
@@ -74,11 +104,7 @@ Vec2 faceOf(const Object& panel, std::string_view name) {
     const Object& thing = panel.descendant(name.substr(0, slash));
     const Object* part =
         slash == std::string_view::npos ? thing.tryDescendant("head") : &thing.descendant(name.substr(slash + 1));
-    Vec2 point{20, part ? 70 : 250};
-    for (const Object* object = part ? part : &thing; object != &panel; object = object->parent()) {
-        point = seenFrame(*object, Vec2{0})(point);
-    }
-    return point;
+    return seenFrom(panel, part ? *part : thing, {20, part ? 70 : 250});
 }
 
 SpeechBubble::Kind kindOf(const Data& bubble) {
@@ -89,7 +115,7 @@ SpeechBubble::Kind kindOf(const Data& bubble) {
     return SpeechBubble::Kind::Speech;
 }
 
-void addBubble(Object& bubbles, const Data& data, const Cell& cell, const Object& panel) {
+Reframing::Bubble addBubble(Object& bubbles, const Data& data, const Cell& cell, const Object& panel) {
     data.allowOnly({"kind", "by", "to", "at", "width", "size", "label"});
     SpeechBubble::Design design{.kind = kindOf(data)};
     design.widest = data.number("width", std::min(cell.designedSize().x - 2 * bubbleMargin, widestBubble));
@@ -105,7 +131,11 @@ void addBubble(Object& bubbles, const Data& data, const Cell& cell, const Object
     }
     if (data.find("by")) design.speaker = faceOf(panel, data["by"].text()) - top;
     if (data.find("to")) design.speaker = pointOf(data, "to") - top;
-    addSpeechBubble(addBox(bubbles, "bubble" + std::to_string(bubbles.childCount()), spot), design);
+    Object& bubble = addBox(bubbles, "bubble" + std::to_string(bubbles.childCount()), spot);
+    addSpeechBubble(bubble, design);
+    // A caption keeps to the panel's top edge however the camera moves.
+    if (design.kind == SpeechBubble::Kind::Caption) return {};
+    return {.bubble = bubble.get<SpeechBubble>(), .centre = cell.spot().at, .offset = top, .speaker = design.speaker};
 }
 
 }  // namespace
@@ -114,12 +144,18 @@ void buildPage(Object& page, const Data& data) {
     data.allowOnly({"panels"});
     addImage(page, "paper", "comics/props/paper", filling(Vec2{paperMargin}));
     const std::vector<Cell> cells = divide(data["panels"]);
-    std::vector<const Object*> panels;
-    for (const Cell& cell : cells) panels.push_back(&addPanel(page, "panel" + std::to_string(panels.size()), cell));
+    auto& reframing = page.add<Reframing>();
+    for (const Cell& cell : cells) {
+        reframing.panels.push_back(addPanel(page, "panel" + std::to_string(reframing.panels.size()), cell));
+    }
 
     Object& bubbles = addBox(page, "bubbles");
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        for (const Data& bubble : cells[i].panel->items("bubbles")) addBubble(bubbles, bubble, cells[i], *panels[i]);
+        for (const Data& data : cells[i].panel->items("bubbles")) {
+            Reframing::Bubble bubble = addBubble(bubbles, data, cells[i], *reframing.panels[i].frame);
+            bubble.panel = i;
+            if (bubble.bubble) reframing.bubbles.push_back(bubble);
+        }
     }
 }
 

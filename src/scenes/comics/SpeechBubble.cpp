@@ -42,6 +42,12 @@ void SpeechBubble::onFrame(float /*dt*/) {
     if (design_.speaker) aimTail(size);
 }
 
+void SpeechBubble::aimAt(Vec2 speaker) {
+    if (design_.speaker == speaker) return;
+    design_.speaker = speaker;
+    if (fitted_) aimTail(body->layout.size);
+}
+
 /// As few lines as the width allows, and then as narrow as those lines allow, which evens them out.
 Vec2 SpeechBubble::measureText() const {
     constexpr int mostLines = 7;

@@ -27,6 +27,8 @@ public:
     explicit SpeechBubble(Design design) : design_(std::move(design)) {}
 
     void onFrame(float dt) override;
+    /// Points the tail somewhere else, from the middle of its top edge.
+    void aimAt(Vec2 speaker);
 
     Ref<Label> label;
     Ref<Object> body, tailOutline, tail;

@@ -75,12 +75,14 @@ Button& addRoundButton(Object& parent, std::string name, std::string_view colour
 }
 
 TextButton addTextButton(Object& parent, std::string name, std::string labelName, std::string_view colour,
-                         const Spot& spot, std::string_view icon, float textShare) {
+                         const Spot& spot, std::string_view icon, float textShare, bool oneLine) {
     constexpr float side = 28;
     constexpr float lip = 9;
     Button& button = addKitButton(parent, std::move(name), kit("button_", colour), spot);
     const float iconSize = icon.empty() ? 0 : spot.size.y * 0.62F;
-    Label& label = addLabel(button.object(), std::move(labelName), heading(spot.size.y * textShare),
+    TextStyle style = heading(spot.size.y * textShare);
+    style.wraps = !oneLine;
+    Label& label = addLabel(button.object(), std::move(labelName), style,
                             filling({side + iconSize / 2, lip + 10}, {iconSize / 2, lip}));
     if (!icon.empty()) {
         addImage(button.object(), "icon", kit("icon_", icon),

@@ -56,9 +56,9 @@ struct TextButton {
     /// On the button's first child.
     Label& label;
 };
-/// `textShare` is the size of its letters as a share of its height.
+/// `textShare` is the size of its letters as a share of its height. A label on `oneLine` shrinks rather than wrap.
 TextButton addTextButton(Object& parent, std::string name, std::string labelName, std::string_view colour,
-                         const Spot& spot, std::string_view icon = {}, float textShare = 0.42F);
+                         const Spot& spot, std::string_view icon = {}, float textShare = 0.42F, bool oneLine = false);
 
 Slider& addSlider(Object& parent, std::string name, const Spot& spot);
 Toggle& addToggle(Object& parent, std::string name, const Spot& spot);

@@ -55,14 +55,19 @@ const Picture& pictureOfGroup(World& world, const Group& group) {
     });
 }
 
-/// The whole figure, in bounds so narrow that a tall button shows it from head to toe and centred on its face.
+/// The whole figure, outstretched hand and all, in bounds centred on its face, so that the faces of a rack line up.
 const Picture& pictureForRack(World& world, const std::string& puppet, int skin) {
     return world.assets().remember<Picture>("on the rack " + puppet + std::to_string(skin), [&] {
         const Still whole{.puppet = puppet, .skin = skin, .clip = "talk"};
         Picture picture = pictureOf(world, whole);
         const float middle = faceIn(world, whole).centre().x;
-        picture.bounds.min.x = middle - 1;
-        picture.bounds.max.x = middle + 1;
+        const float left = middle - picture.bounds.min.x;
+        const float right = picture.bounds.max.x - middle;
+        if (left > right) {
+            picture.bounds.max.x = middle + left;
+        } else {
+            picture.bounds.min.x = middle - right;
+        }
         return picture;
     });
 }
@@ -116,11 +121,31 @@ void addFigures(const MenuBuilder& builder, Object& sheet, const RosterEntry& en
     addEvolution(*display.evolvedPrefab, display);
 }
 
+/// Hangs from the sign, as long as its words need and no longer: a line of them does not want a box for five.
+class Receipt : public Component {
+public:
+    static constexpr float top = 416;
+    static constexpr Vec2 largest{930, 380};
+    static constexpr Vec2 margin{40, 54};
+    static constexpr float shortest = 200;
+
+    void onFrame(float /*dt*/) override {
+        const float words = text->extentAt(largest.x - 2 * margin.x).y;
+        const float height = std::clamp(words + 2 * margin.y, shortest, largest.y);
+        object().layout.size.y = height;
+        object().setLocalPosition({object().localPosition().x, top - height / 2, 0});
+    }
+
+    Ref<Label> text;
+};
+
 void addDescription(const MenuBuilder& builder, Object& screen) {
     CharacterSheet& sheet = builder.menu.sheet;
-    Object& receipt = animate(addPicture(screen, "ui/kit/receipt", {{130, 226}, {930, 380}}), "unroll");
+    const Spot longest{{130, Receipt::top - Receipt::largest.y / 2}, Receipt::largest};
+    Object& receipt = animate(addPicture(screen, "ui/kit/receipt", longest), "unroll");
     sheet.textExplicacioPersonatge =
-        addLabel(receipt, "textExplicacioPersonatge", speech(50), filling({40, 54}, {0, -4}));
+        addLabel(receipt, "textExplicacioPersonatge", speech(50), filling(Receipt::margin, {0, -4}));
+    receipt.add<Receipt>().text = sheet.textExplicacioPersonatge;
     Object& sign = animate(addPicture(screen, "ui/kit/hanging_sign", {{130, 446}, {930, 140}}), "drop");
     sheet.textNomPersonatge = addLabel(sign, "textNomPersonatge", heading(64), filling({40, 20}, {0, 6}));
 }

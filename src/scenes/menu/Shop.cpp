@@ -48,7 +48,7 @@ void addOffer(const MenuBuilder& builder, Object& screen) {
         addLabel(board, "tempsRestantMarcadorText", print(70, palette::yellow), {{356, 5}, {320, 100}});
 
     const TextButton offer = addTextButton(board, "botoMirarAnunci", "shop_watchAdToGetCoinsText", "green",
-                                           {{0, 0}, {1360, 190}}, "advert", 0.28F);
+                                           {{0, 0}, {1360, 190}}, "advert", 0.28F, true);
     builder.say(offer.label, "shop.watchAd");
     builder.bind(offer.button, "ApretarBoto_WatchAD", &MenuIniciManager::ApretarBoto_WatchAD);
     timer.botoMirarAnunci = hidden(animate(offer.button.object(), "pulse"));

@@ -4,13 +4,15 @@
 namespace trunvale {
 namespace {
 
-constexpr float rackWidth = 1228;
+constexpr float trayWidth = 1280;
+constexpr float trayBorder = 26;
+constexpr float rackWidth = trayWidth - 2 * trayBorder;
 constexpr float widestSlot = 480;
 constexpr Colour cardColours[mostSkins] = {Colour::hex(0x7FD6F7), Colour::hex(0xFF9CC6), Colour::hex(0x8FE07A),
                                            Colour::hex(0xFFAB5E), Colour::hex(0xC9A8FF), Colour::hex(0x6FE3D2),
                                            Colour::hex(0xFF9A8F)};
 
-/// Shares the rack out among as many skins as the character has.
+/// Shares the rack out among as many skins as the character has, and narrows the tray round a few.
 class Rack : public Component {
 public:
     explicit Rack(const SkinShop& shop) : shop_(shop) {}
@@ -19,6 +21,7 @@ public:
         int shown = 1;
         while (shown < mostSkins && shop_.slots[shown].botoSkin->isActive()) ++shown;
         const float pitch = std::min(rackWidth / static_cast<float>(shown), widestSlot);
+        object().layout.size.x = pitch * static_cast<float>(shown) + 2 * trayBorder;
         for (int skin = 0; skin < shown; ++skin) {
             Object& place = object().child(skin);
             place.layout.size.x = pitch * 0.96F;
@@ -95,7 +98,7 @@ SkinSlot addSlot(const MenuBuilder& builder, Object& rack, int skin) {
 void addSkinShop(const MenuBuilder& builder, Object& sheet) {
     SkinShop& shop = builder.menu.skinShop;
     shop.skinsNull = addBox(sheet, "skinsNull");
-    Object& rack = addPicture(*shop.skinsNull, "ui/kit/panel_plum", {{300, -250}, {1280, 540}});
+    Object& rack = addPicture(*shop.skinsNull, "ui/kit/panel_plum", {{300, -250}, {trayWidth, 540}});
     animate(rack, "fadeIn");
     rack.add<Rack>(shop);
     for (int skin = 0; skin < mostSkins; ++skin) shop.slots[skin] = addSlot(builder, rack, skin);
