@@ -1,7 +1,9 @@
 import assert from 'node:assert/strict';
-import { mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
+import { cp, mkdtemp, readdir, readFile, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import test from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { build, startBrowser, tablet } from './phone.js';
 import { difference, Twins } from './twins.js';
 
@@ -41,7 +43,57 @@ function listen(phone, seconds) {
 
 const soundIs = (state) => output.context.state === state;
 
+/** How many files the page's service worker keeps, all of them its own version's. */
+async function cacheHolds(count) {
+  const names = await caches.keys();
+  return names.length === 1 && (await (await caches.open(names[0])).keys()).length === count;
+}
+
+/** Progress that shows: a player with these is shown the chapters, and a new player the story. */
+async function keepProgress(phone, twins, data) {
+  for (const command of ['set capitolsDesbloquejats 1', 'set nivellsDesbloquejats 2', 'set presentacionsRivalsFetes 2', 'save']) {
+    await twins.ask(command);
+  }
+  await phone.storeFile(saveFile, await readFile(`${data}/${saveFile}`));
+}
+
+async function expectChapters(twins, name) {
+  await reachMainMenu(twins);
+  await twins.tap(await twins.button('ApretarBotoMenu_Play'));
+  await twins.wait(1.5);
+  await twins.expectSamePicture(name);
+}
+
+/** A copy of the page whose title says which it is, listed by the build's own step. `spoil` alters it afterwards. */
+async function nextVersion(t, title, spoil = async () => {}) {
+  const site = await temporaryFolder(t);
+  await cp(`${build}/web`, site, { recursive: true });
+  const index = `${site}/index.html`;
+  await writeFile(index, (await readFile(index, 'utf8')).replace('<title>Trunvale</title>', `<title>${title}</title>`));
+  const browserHost = fileURLToPath(new URL('../../src/app/browser', import.meta.url));
+  execFileSync('cmake', [`-DSITE=${site}`, `-DWORKER=${browserHost}/worker.js`, '-P', `${browserHost}/offline.cmake`]);
+  await spoil(site);
+  return site;
+}
+
+/** Asks the service worker to look for a new version, and gives how its download ended. */
+function lookForUpdate(phone) {
+  return phone.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const found = new Promise((update) => registration.addEventListener('updatefound', update, { once: true }));
+    await registration.update();
+    await found;
+    const worker = registration.installing ?? registration.waiting;
+    return new Promise((ended) => {
+      const check = () => ['installed', 'redundant'].includes(worker.state) && ended(worker.state);
+      worker.addEventListener('statechange', check);
+      check();
+    });
+  });
+}
+
 test('the page', async (suite) => {
+  const siteFiles = (await readdir(`${build}/web`)).filter((file) => file !== 'worker.js').length;
   const browser = await startBrowser();
   suite.after(browser.stop);
 
@@ -81,6 +133,10 @@ test('the page', async (suite) => {
 
     assert.deepEqual(phone.errors, []);
     assert.deepEqual(phone.requests.filter((url) => !url.startsWith(phone.url)), []);
+    const stored = await phone.page.evaluate(() => JSON.parse(localStorage.getItem('trunvale')));
+    // The save and its last whole copy, and nothing else of the data folder.
+    assert.ok(Object.keys(stored).includes(saveFile), Object.keys(stored));
+    assert.deepEqual(Object.keys(stored).filter((name) => ![saveFile, `${saveFile}.previous`].includes(name)), []);
   });
 
   await suite.test('takes two thumbs at once, a third finger, and a cancelled touch', async (t) => {
@@ -131,7 +187,7 @@ test('the page', async (suite) => {
     await twins.expectSamePicture('tablet-menu');
     await twins.pressUntil([...guide, ...onwards], (state) => state.clock > 2);
     await twins.expectSamePicture('tablet-race');
-    assert.ok(phone.errors.some((line) => line.startsWith('Could not save')));
+    assert.ok(phone.errors.some((line) => line.startsWith('The browser keeps no progress')));
   });
 
   await suite.test('sounds from the first touch, and rests in the background and when upright', async (t) => {
@@ -173,6 +229,86 @@ test('the page', async (suite) => {
     await phone.frames(1, true);
     assert.ok(difference(before, await phone.page.screenshot()) < 0.002);
     assert.deepEqual(phone.errors, []);
+  });
+
+  await suite.test('starts offline from its second launch, with the progress kept', async (t) => {
+    const phone = await browser.open(t);
+    const data = await temporaryFolder(t);
+    await keepProgress(phone, await Twins.start(phone, t, data), data);
+    await phone.until(cacheHolds, siteFiles);
+    await phone.page.context().setOffline(true);
+    await phone.relaunch();
+    await expectChapters(await Twins.start(phone, t, data), 'phone-chapters-offline');
+    assert.deepEqual(phone.errors, [missingSave]);
+  });
+
+  await suite.test('plays its version while it fetches the next, and plays that from the next launch', async (t) => {
+    const phone = await browser.open(t);
+    await phone.until(cacheHolds, siteFiles);
+    const title = () => phone.page.title();
+    t.after(() => { browser.server.site = `${build}/web`; });
+
+    // A server that sends a file of another build, or breaks off.
+    const stale = (site) => cp(`${build}/web/icon.svg`, `${site}/game.js`);
+    const missing = (site) => rm(`${site}/assets.bin`);
+    for (const [name, spoil] of Object.entries({ stale, missing })) {
+      browser.server.site = await nextVersion(t, `Trunvale, ${name}`, spoil);
+      assert.equal(await lookForUpdate(phone), 'redundant');
+      await phone.relaunch();
+      assert.equal(await title(), 'Trunvale');
+    }
+
+    browser.server.site = await nextVersion(t, 'Trunvale, next');
+    assert.equal(await lookForUpdate(phone), 'installed');
+    await phone.load();
+    assert.equal(await title(), 'Trunvale');
+    await phone.relaunch();
+    assert.equal(await title(), 'Trunvale, next');
+    await phone.until(cacheHolds, siteFiles);
+    assert.deepEqual(phone.errors.filter((line) => line !== missingSave), []);
+  });
+
+  await suite.test('is played in one tab at a time', async (t) => {
+    const first = await browser.open(t);
+    // Past the frame that takes the loading bar away, a tab wants frames only to play.
+    await first.frames(1);
+    const second = await first.openTab();
+    const says = (tab) => tab.page.evaluate(() => document.querySelector('#elsewhere:not([hidden]) p')?.textContent);
+    assert.equal(await says(second), 'Trunvale is open in another tab.');
+    assert.equal(await second.page.evaluate(() => wantsFrames()), false);
+
+    await second.page.click('#elsewhere button');
+    await second.until(() => wantsFrames());
+    await second.frames(1);
+    await first.until(() => !wantsFrames());
+    assert.equal(await says(first), 'Trunvale is now open in another tab.');
+
+    await Promise.all([first.page.waitForEvent('load'), first.page.click('#elsewhere button')]);
+    await first.until(() => wantsFrames());
+    await second.until(() => !wantsFrames());
+    assert.equal(await says(second), 'Trunvale is now open in another tab.');
+  });
+
+  await suite.test('keeps aside what it cannot read, and plays on when the storage is full', async (t) => {
+    const full = () => {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (key === 'trunvale' && value.startsWith('{"')) throw new DOMException('full', 'QuotaExceededError');
+        return setItem.call(this, key, value);
+      };
+    };
+    const phone = await browser.open(t, { before: full });
+    const stored = () => phone.page.evaluate(() => ['trunvale', 'trunvale.unreadable'].map((key) => localStorage.getItem(key)));
+    const unreadable = 'AAEC';
+    await phone.page.evaluate((value) => localStorage.setItem('trunvale', value), unreadable);
+    await phone.load();
+    assert.deepEqual(await stored(), [unreadable, unreadable]);
+
+    const twins = await Twins.start(phone, t, await temporaryFolder(t));
+    await twins.pressUntil([...guide, ...onwards], (state) => state.clock > 2);
+    await twins.expectSamePicture('phone-race-unsaved');
+    assert.deepEqual(await stored(), [unreadable, unreadable]);
+    assert.ok(phone.errors.some((line) => line.startsWith('Could not save')), phone.errors.join('\n'));
   });
 
   await suite.test('says why it cannot start', async (t) => {
