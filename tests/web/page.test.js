@@ -1,9 +1,10 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { cp, mkdtemp, readdir, readFile, rm, stat, writeFile } from 'node:fs/promises';
+import { appendFile, cp, mkdtemp, readdir, readFile, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { build, startBrowser, tablet } from './phone.js';
 import { difference, Twins } from './twins.js';
 
@@ -232,10 +233,13 @@ test('the page', async (suite) => {
   });
 
   await suite.test('starts offline from its second launch, with the progress kept', async (t) => {
+    browser.server.paths = [];
     const phone = await browser.open(t);
     const data = await temporaryFolder(t);
     await keepProgress(phone, await Twins.start(phone, t, data), data);
     await phone.until(cacheHolds, siteFiles);
+    // The program and the assets are the most of the download, and the page's download fills the cache.
+    assert.deepEqual(browser.server.paths.filter((path) => path.endsWith('.bin')).sort(), ['/assets.bin', '/game.bin']);
     await phone.page.context().setOffline(true);
     await phone.relaunch();
     await expectChapters(await Twins.start(phone, t, data), 'phone-chapters-offline');
@@ -248,9 +252,9 @@ test('the page', async (suite) => {
     const title = () => phone.page.title();
     t.after(() => { browser.server.site = `${build}/web`; });
 
-    // A server that sends a file of another build, or breaks off.
-    const stale = (site) => cp(`${build}/web/icon.svg`, `${site}/game.js`);
-    const missing = (site) => rm(`${site}/assets.bin`);
+    // A server that sends the new version's one new file wrong, or not at all.
+    const stale = (site) => appendFile(`${site}/index.html`, ' ');
+    const missing = (site) => rm(`${site}/index.html`);
     for (const [name, spoil] of Object.entries({ stale, missing })) {
       browser.server.site = await nextVersion(t, `Trunvale, ${name}`, spoil);
       assert.equal(await lookForUpdate(phone), 'redundant');
@@ -320,5 +324,9 @@ test('the page', async (suite) => {
     ]) {
       assert.match(await (await browser.open(t, options)).trouble(), sentence);
     }
+    // A server that sends a file of another build, where unpacking it alone would not show the fault.
+    t.after(() => { browser.server.site = `${build}/web`; });
+    browser.server.site = await nextVersion(t, 'Trunvale', (site) => writeFile(`${site}/assets.bin`, gzipSync('old')));
+    assert.match(await (await browser.open(t)).trouble(), /could not be downloaded/);
   });
 });

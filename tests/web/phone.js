@@ -15,11 +15,12 @@ const types = {
   '.json': 'application/manifest+json',
 };
 
-/** Starts a plain file server and a browser. The server's `site` is the folder that it serves. */
+/** Starts a plain file server and a browser. The server's `site` is the folder that it serves, and `paths` what it was asked. */
 export async function startBrowser() {
-  const served = { site: `${build}/web` };
+  const served = { site: `${build}/web`, paths: [] };
   const server = createServer(async ({ url }, response) => {
     const path = url === '/' ? '/index.html' : url;
+    served.paths.push(path);
     const file = await readFile(`${served.site}${path}`).catch(() => null);
     response.statusCode = file ? 200 : 404;
     response.setHeader('Content-Type', types[extname(path)] ?? 'application/octet-stream');

@@ -33,8 +33,9 @@ function track(path, kept) {
 
 async function download(cache, path) {
   try {
-    // The browser's own cache may save the download, but it may also hold another version.
-    await keep(cache, path, await fetch(urlOf(path)));
+    // What the page has just downloaded by itself may still be in the browser's own cache, which may also hold
+    // another version.
+    await keep(cache, path, await fetch(urlOf(path), { cache: 'force-cache' }));
   } catch {
     await keep(cache, path, await fetch(urlOf(path), { cache: 'reload' }));
   }
