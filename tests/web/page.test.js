@@ -324,8 +324,12 @@ test('the page', async (suite) => {
     ]) {
       assert.match(await (await browser.open(t, options)).trouble(), sentence);
     }
+    t.after(() => Object.assign(browser.server, { site: `${build}/web`, cut: null }));
+    browser.server.cut = '/assets.bin';
+    assert.match(await (await browser.open(t)).trouble(), /could not be downloaded/);
+    browser.server.cut = null;
     // A server that sends a file of another build, where unpacking it alone would not show the fault.
-    t.after(() => { browser.server.site = `${build}/web`; });
+
     browser.server.site = await nextVersion(t, 'Trunvale', (site) => writeFile(`${site}/assets.bin`, gzipSync('old')));
     assert.match(await (await browser.open(t)).trouble(), /could not be downloaded/);
   });

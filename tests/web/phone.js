@@ -15,15 +15,22 @@ const types = {
   '.json': 'application/manifest+json',
 };
 
-/** Starts a plain file server and a browser. The server's `site` is the folder that it serves, and `paths` what it was asked. */
+/** Starts a plain file server and a browser. The server's `site` is the folder that it serves, `paths`
+ * what it was asked, and `cut` a path whose download breaks off. */
 export async function startBrowser() {
-  const served = { site: `${build}/web`, paths: [] };
+  const served = { site: `${build}/web`, paths: [], cut: null };
   const server = createServer(async ({ url }, response) => {
     const path = url === '/' ? '/index.html' : url;
     served.paths.push(path);
     const file = await readFile(`${served.site}${path}`).catch(() => null);
     response.statusCode = file ? 200 : 404;
     response.setHeader('Content-Type', types[extname(path)] ?? 'application/octet-stream');
+    if (file && path === served.cut) {
+      // The line drops half way.
+      response.setHeader('Content-Length', file.length);
+      response.write(file.subarray(0, file.length / 2), () => response.destroy());
+      return;
+    }
     response.end(file);
   });
   await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
