@@ -44,10 +44,16 @@ function listen(phone, seconds) {
 
 const soundIs = (state) => output.context.state === state;
 
-/** How many files the page's service worker keeps, all of them its own version's. */
-async function cacheHolds(count) {
-  const names = await caches.keys();
-  return names.length === 1 && (await (await caches.open(names[0])).keys()).length === count;
+/** Waits for the page's service worker to keep `count` files, all of them of one version. */
+async function untilCached(phone, count) {
+  const holds = async (files) => {
+    const names = await caches.keys();
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length === files;
+  };
+  for (let tries = 0; !(await phone.page.evaluate(holds, count)); ++tries) {
+    assert.ok(tries < 300, 'the cache was not filled');
+    await new Promise((later) => setTimeout(later, 100));
+  }
 }
 
 /** Progress that shows: a player with these is shown the chapters, and a new player the story. */
@@ -237,7 +243,7 @@ test('the page', async (suite) => {
     const phone = await browser.open(t);
     const data = await temporaryFolder(t);
     await keepProgress(phone, await Twins.start(phone, t, data), data);
-    await phone.until(cacheHolds, siteFiles);
+    await untilCached(phone, siteFiles);
     // The program and the assets are the most of the download, and the page's download fills the cache.
     assert.deepEqual(browser.server.paths.filter((path) => path.endsWith('.bin')).sort(), ['/assets.bin', '/game.bin']);
     await phone.page.context().setOffline(true);
@@ -248,7 +254,7 @@ test('the page', async (suite) => {
 
   await suite.test('plays its version while it fetches the next, and plays that from the next launch', async (t) => {
     const phone = await browser.open(t);
-    await phone.until(cacheHolds, siteFiles);
+    await untilCached(phone, siteFiles);
     const title = () => phone.page.title();
     t.after(() => { browser.server.site = `${build}/web`; });
 
@@ -268,7 +274,7 @@ test('the page', async (suite) => {
     assert.equal(await title(), 'Trunvale');
     await phone.relaunch();
     assert.equal(await title(), 'Trunvale, next');
-    await phone.until(cacheHolds, siteFiles);
+    await untilCached(phone, siteFiles);
     assert.deepEqual(phone.errors.filter((line) => line !== missingSave), []);
   });
 
