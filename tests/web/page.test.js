@@ -197,13 +197,18 @@ test('the page', async (suite) => {
     assert.ok(phone.errors.some((line) => line.startsWith('The browser keeps no progress')));
   });
 
-  await suite.test('sounds from the first touch, and rests in the background and when upright', async (t) => {
-    const phone = await browser.open(t);
+  await suite.test('sounds from the first touch, asks to keep the progress, and rests in the background and when upright', async (t) => {
+    const askedToKeep = () => {
+      navigator.storage.persist = () => Promise.resolve(window.askedToKeep = (window.askedToKeep ?? 0) + 1);
+    };
+    const phone = await browser.open(t, { before: askedToKeep });
     const twins = await Twins.start(phone, t, await temporaryFolder(t));
     await reachMainMenu(twins);
     await twins.tap({ x: 0.5, y: 0.98 });
     await phone.until(soundIs, 'running');
     assert.ok(await phone.page.evaluate(() => document.fullscreenElement !== null));
+    // The browser is asked once, at the first touch, to keep the progress for good.
+    assert.equal(await phone.page.evaluate(() => window.askedToKeep), 1);
 
     await phone.setHidden(true);
     await phone.until(soundIs, 'suspended');
@@ -270,7 +275,9 @@ test('the page', async (suite) => {
 
     browser.server.site = await nextVersion(t, 'Trunvale, next');
     assert.equal(await lookForUpdate(phone), 'installed');
-    await phone.load();
+    // The page that is open plays on as it was.
+    await phone.frames(60);
+    assert.ok(await phone.page.evaluate(() => wantsFrames()));
     assert.equal(await title(), 'Trunvale');
     await phone.relaunch();
     assert.equal(await title(), 'Trunvale, next');
