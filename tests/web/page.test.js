@@ -318,8 +318,12 @@ test('the page', async (suite) => {
     const stored = () => phone.page.evaluate(() => ['trunvale', 'trunvale.unreadable'].map((key) => localStorage.getItem(key)));
     const unreadable = 'AAEC';
     await phone.page.evaluate((value) => localStorage.setItem('trunvale', value), unreadable);
-    await phone.load();
-    assert.deepEqual(await stored(), [unreadable, unreadable]);
+    // Once, though the page is loaded again before the game saves.
+    for (const launch of [1, 2]) {
+      await phone.load();
+      assert.deepEqual(await stored(), [unreadable, unreadable], `launch ${launch}`);
+      assert.equal(await phone.page.evaluate(() => localStorage.length), 2);
+    }
 
     const twins = await Twins.start(phone, t, await temporaryFolder(t));
     await twins.pressUntil([...guide, ...onwards], (state) => state.clock > 2);

@@ -19,7 +19,11 @@ function decode(stored) {
 /** What cannot be read at all is kept under a key of its own, where the next save does not write over it. */
 function keepAside(stored) {
   let aside = `${key}.unreadable`;
-  for (let count = 2; storage.getItem(aside) !== null; ++count) aside = `${key}.unreadable.${count}`;
+  for (let count = 2; storage.getItem(aside) !== null; ++count) {
+    // Kept already, by a launch that ended before its first save.
+    if (storage.getItem(aside) === stored) return;
+    aside = `${key}.unreadable.${count}`;
+  }
   try {
     storage.setItem(aside, stored);
     console.error(`The saved progress could not be read, and is kept aside as ${aside}`);
