@@ -293,6 +293,8 @@ test('the page', async (suite) => {
     const says = (tab) => tab.page.evaluate(() => document.querySelector('#elsewhere:not([hidden]) p')?.textContent);
     assert.equal(await says(second), 'Trunvale is open in another tab.');
     assert.equal(await second.page.evaluate(() => wantsFrames()), false);
+    // It waits without the program and the assets, which a phone has little memory for twice.
+    assert.deepEqual(second.requests.filter((url) => url.endsWith('.bin')), []);
 
     await second.page.click('#elsewhere button');
     await second.until(() => wantsFrames());

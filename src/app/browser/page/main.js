@@ -101,6 +101,8 @@ async function start() {
   if (!window.WebAssembly || !window.DecompressionStream) return fail('tooOld', 'The program cannot be unpacked');
 
   await keepOffline();
+  // A tab that waits for another to give up the game downloads nothing yet, nor takes the memory that the game needs.
+  await playAlone(giveWay);
   let wasmBinary, assets;
   try {
     if (!window.createGame) throw new Error('game.js did not arrive');
@@ -117,7 +119,8 @@ async function start() {
     onFailure: (reason) => fail('crash', reason),
   });
   unpackAssets(program.FS, assets);
-  await playAlone(giveWay);
+  // Taken over while it loaded, it must not so much as read the progress that the other tab now owns.
+  if (playedElsewhere) return;
   const kept = restoreData(program.FS);
   app = program._start();
   if (!kept && program._warnProgressNotKept) program._warnProgressNotKept(app);
