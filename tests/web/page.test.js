@@ -58,9 +58,10 @@ async function untilCached(phone, count) {
 
 /** Progress that shows: a player with these is shown the chapters, and a new player the story. */
 async function keepProgress(phone, twins, data) {
-  for (const command of ['set capitolsDesbloquejats 1', 'set nivellsDesbloquejats 2', 'set presentacionsRivalsFetes 2', 'save']) {
-    await twins.ask(command);
-  }
+  const commands = [
+    'set capitolsDesbloquejats 1', 'set nivellsDesbloquejats 2', 'set presentacionsRivalsFetes 2', 'save',
+  ];
+  for (const command of commands) await twins.ask(command);
   await phone.storeFile(saveFile, await readFile(`${data}/${saveFile}`));
 }
 
@@ -197,7 +198,7 @@ test('the page', async (suite) => {
     assert.ok(phone.errors.some((line) => line.startsWith('The browser keeps no progress')));
   });
 
-  await suite.test('sounds from the first touch, asks to keep the progress, and rests in the background and when upright', async (t) => {
+  await suite.test('sounds from the first touch, asks to keep the progress there, and rests when hidden or upright', async (t) => {
     const askedToKeep = () => {
       navigator.storage.persist = () => Promise.resolve(window.askedToKeep = (window.askedToKeep ?? 0) + 1);
     };
@@ -317,7 +318,9 @@ test('the page', async (suite) => {
       };
     };
     const phone = await browser.open(t, { before: full });
-    const stored = () => phone.page.evaluate(() => ['trunvale', 'trunvale.unreadable'].map((key) => localStorage.getItem(key)));
+    const stored = () => phone.page.evaluate(() => {
+      return ['trunvale', 'trunvale.unreadable'].map((key) => localStorage.getItem(key));
+    });
     const unreadable = 'AAEC';
     await phone.page.evaluate((value) => localStorage.setItem('trunvale', value), unreadable);
     // Once, though the page is loaded again before the game saves.

@@ -93,7 +93,9 @@ class Phone {
   static async open(browser, url, test, { device = phone, before, block } = {}) {
     // What the page's service worker downloads passes by the routes.
     const serviceWorkers = block ? 'block' : 'allow';
-    const context = await browser.newContext({ ...device, isMobile: true, hasTouch: true, locale: 'en-GB', serviceWorkers });
+    const context = await browser.newContext({
+      ...device, isMobile: true, hasTouch: true, locale: 'en-GB', serviceWorkers,
+    });
     test.after(() => context.close());
     const opened = Object.assign(new Phone(), { url, device, before });
     await opened.#open(await context.newPage());
@@ -129,7 +131,9 @@ class Phone {
 
   async load() {
     await this.page.goto(this.url);
-    await this.until(() => wantsFrames() || [...document.querySelectorAll('#trouble, #elsewhere')].some((cover) => !cover.hidden));
+    await this.until(() => {
+      return wantsFrames() || [...document.querySelectorAll('#trouble, #elsewhere')].some((cover) => !cover.hidden);
+    });
   }
 
   until(condition, argument) {
