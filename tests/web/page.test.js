@@ -191,6 +191,10 @@ test('the page', async (suite) => {
     const refuse = () => Object.defineProperty(window, 'localStorage', { get() { throw new Error('refused'); } });
     const phone = await browser.open(t, { device: tablet, before: refuse });
     const twins = await Twins.start(phone, t, await temporaryFolder(t));
+    // The page says, as the driver with its own data folder does not, that the progress will not be kept.
+    await twins.wait(2);
+    const told = await twins.differenceFromDriver('tablet-not-kept');
+    assert.ok(told > 0.002, `${100 * told}% of the page differs from the driver's picture`);
     await reachMainMenu(twins);
     await twins.expectSamePicture('tablet-menu');
     await twins.pressUntil([...guide, ...onwards], (state) => state.clock > 2);
@@ -255,7 +259,7 @@ test('the page', async (suite) => {
     await phone.page.context().setOffline(true);
     await phone.relaunch();
     await expectChapters(await Twins.start(phone, t, data), 'phone-chapters-offline');
-    assert.deepEqual(phone.errors, [missingSave]);
+    assert.deepEqual(phone.errors, []);
   });
 
   await suite.test('plays its version while it fetches the next, and plays that from the next launch', async (t) => {
@@ -283,7 +287,7 @@ test('the page', async (suite) => {
     await phone.relaunch();
     assert.equal(await title(), 'Trunvale, next');
     await untilCached(phone, siteFiles);
-    assert.deepEqual(phone.errors.filter((line) => line !== missingSave), []);
+    assert.deepEqual(phone.errors, []);
   });
 
   await suite.test('is played in one tab at a time', async (t) => {
