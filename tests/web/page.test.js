@@ -335,10 +335,14 @@ test('the page', async (suite) => {
     }
 
     const twins = await Twins.start(phone, t, await temporaryFolder(t));
+    const failedToSave = () => phone.errors.some((line) => line.startsWith('Could not save'));
+    await twins.pressUntil([...guide, ...onwards], failedToSave);
+    // The page says, as the driver with its own data folder does not, that the progress was not saved.
+    const told = await twins.differenceFromDriver('phone-unsaved');
+    assert.ok(told > 0.002, `${100 * told}% of the page differs from the driver's picture`);
     await twins.pressUntil([...guide, ...onwards], (state) => state.clock > 2);
     await twins.expectSamePicture('phone-race-unsaved');
     assert.deepEqual(await stored(), [unreadable, unreadable]);
-    assert.ok(phone.errors.some((line) => line.startsWith('Could not save')), phone.errors.join('\n'));
   });
 
   await suite.test('says why it cannot start', async (t) => {
