@@ -1,7 +1,10 @@
 import assert from 'node:assert/strict';
-import { mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
+import { execFileSync } from 'node:child_process';
+import { appendFile, cp, mkdtemp, readdir, readFile, rm, stat, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import test from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import { build, startBrowser, tablet } from './phone.js';
 import { difference, Twins } from './twins.js';
 
@@ -41,7 +44,64 @@ function listen(phone, seconds) {
 
 const soundIs = (state) => output.context.state === state;
 
+/** Waits for the page's service worker to keep `count` files, all of them of one version. */
+async function untilCached(phone, count) {
+  const holds = async (files) => {
+    const names = await caches.keys();
+    return names.length === 1 && (await (await caches.open(names[0])).keys()).length === files;
+  };
+  for (let tries = 0; !(await phone.page.evaluate(holds, count)); ++tries) {
+    assert.ok(tries < 300, 'the cache was not filled');
+    await new Promise((later) => setTimeout(later, 100));
+  }
+}
+
+/** Progress that shows: a player with these is shown the chapters, and a new player the story. */
+async function keepProgress(phone, twins, data) {
+  const commands = [
+    'set capitolsDesbloquejats 1', 'set nivellsDesbloquejats 2', 'set presentacionsRivalsFetes 2', 'save',
+  ];
+  for (const command of commands) await twins.ask(command);
+  await phone.storeFile(saveFile, await readFile(`${data}/${saveFile}`));
+}
+
+async function expectChapters(twins, name) {
+  await reachMainMenu(twins);
+  await twins.tap(await twins.button('ApretarBotoMenu_Play'));
+  await twins.wait(1.5);
+  await twins.expectSamePicture(name);
+}
+
+/** A copy of the page whose title says which it is, listed by the build's own step. `spoil` alters it afterwards. */
+async function nextVersion(t, title, spoil = async () => {}) {
+  const site = await temporaryFolder(t);
+  await cp(`${build}/web`, site, { recursive: true });
+  const index = `${site}/index.html`;
+  await writeFile(index, (await readFile(index, 'utf8')).replace('<title>Trunvale</title>', `<title>${title}</title>`));
+  const browserHost = fileURLToPath(new URL('../../src/app/browser', import.meta.url));
+  execFileSync('cmake', [`-DSITE=${site}`, `-DWORKER=${browserHost}/worker.js`, '-P', `${browserHost}/offline.cmake`]);
+  await spoil(site);
+  return site;
+}
+
+/** Asks the service worker to look for a new version, and gives how its download ended. */
+function lookForUpdate(phone) {
+  return phone.page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    const found = new Promise((update) => registration.addEventListener('updatefound', update, { once: true }));
+    await registration.update();
+    await found;
+    const worker = registration.installing ?? registration.waiting;
+    return new Promise((ended) => {
+      const check = () => ['installed', 'redundant'].includes(worker.state) && ended(worker.state);
+      worker.addEventListener('statechange', check);
+      check();
+    });
+  });
+}
+
 test('the page', async (suite) => {
+  const siteFiles = (await readdir(`${build}/web`)).filter((file) => file !== 'worker.js').length;
   const browser = await startBrowser();
   suite.after(browser.stop);
 
@@ -81,6 +141,10 @@ test('the page', async (suite) => {
 
     assert.deepEqual(phone.errors, []);
     assert.deepEqual(phone.requests.filter((url) => !url.startsWith(phone.url)), []);
+    const stored = await phone.page.evaluate(() => JSON.parse(localStorage.getItem('trunvale')));
+    // The save and its last whole copy, and nothing else of the data folder.
+    assert.ok(Object.keys(stored).includes(saveFile), Object.keys(stored));
+    assert.deepEqual(Object.keys(stored).filter((name) => ![saveFile, `${saveFile}.previous`].includes(name)), []);
   });
 
   await suite.test('takes two thumbs at once, a third finger, and a cancelled touch', async (t) => {
@@ -127,20 +191,29 @@ test('the page', async (suite) => {
     const refuse = () => Object.defineProperty(window, 'localStorage', { get() { throw new Error('refused'); } });
     const phone = await browser.open(t, { device: tablet, before: refuse });
     const twins = await Twins.start(phone, t, await temporaryFolder(t));
+    // The page says, as the driver with its own data folder does not, that the progress will not be kept.
+    await twins.wait(2);
+    const told = await twins.differenceFromDriver('tablet-not-kept');
+    assert.ok(told > 0.002, `${100 * told}% of the page differs from the driver's picture`);
     await reachMainMenu(twins);
     await twins.expectSamePicture('tablet-menu');
     await twins.pressUntil([...guide, ...onwards], (state) => state.clock > 2);
     await twins.expectSamePicture('tablet-race');
-    assert.ok(phone.errors.some((line) => line.startsWith('Could not save')));
+    assert.ok(phone.errors.some((line) => line.startsWith('The browser keeps no progress')));
   });
 
-  await suite.test('sounds from the first touch, and rests in the background and when upright', async (t) => {
-    const phone = await browser.open(t);
+  await suite.test('sounds from the first touch, asks to keep the progress there, and rests when hidden or upright', async (t) => {
+    const askedToKeep = () => {
+      navigator.storage.persist = () => Promise.resolve(window.askedToKeep = (window.askedToKeep ?? 0) + 1);
+    };
+    const phone = await browser.open(t, { before: askedToKeep });
     const twins = await Twins.start(phone, t, await temporaryFolder(t));
     await reachMainMenu(twins);
     await twins.tap({ x: 0.5, y: 0.98 });
     await phone.until(soundIs, 'running');
     assert.ok(await phone.page.evaluate(() => document.fullscreenElement !== null));
+    // The browser is asked once, at the first touch, to keep the progress for good.
+    assert.equal(await phone.page.evaluate(() => window.askedToKeep), 1);
 
     await phone.setHidden(true);
     await phone.until(soundIs, 'suspended');
@@ -175,6 +248,103 @@ test('the page', async (suite) => {
     assert.deepEqual(phone.errors, []);
   });
 
+  await suite.test('starts offline from its second launch, with the progress kept', async (t) => {
+    browser.server.paths = [];
+    const phone = await browser.open(t);
+    const data = await temporaryFolder(t);
+    await keepProgress(phone, await Twins.start(phone, t, data), data);
+    await untilCached(phone, siteFiles);
+    // The program and the assets are the most of the download, and the page's download fills the cache.
+    assert.deepEqual(browser.server.paths.filter((path) => path.endsWith('.bin')).sort(), ['/assets.bin', '/game.bin']);
+    await phone.page.context().setOffline(true);
+    await phone.relaunch();
+    await expectChapters(await Twins.start(phone, t, data), 'phone-chapters-offline');
+    assert.deepEqual(phone.errors, []);
+  });
+
+  await suite.test('plays its version while it fetches the next, and plays that from the next launch', async (t) => {
+    const phone = await browser.open(t);
+    await untilCached(phone, siteFiles);
+    const title = () => phone.page.title();
+    t.after(() => { browser.server.site = `${build}/web`; });
+
+    // A server that sends the new version's one new file wrong, or not at all.
+    const stale = (site) => appendFile(`${site}/index.html`, ' ');
+    const missing = (site) => rm(`${site}/index.html`);
+    for (const [name, spoil] of Object.entries({ stale, missing })) {
+      browser.server.site = await nextVersion(t, `Trunvale, ${name}`, spoil);
+      assert.equal(await lookForUpdate(phone), 'redundant');
+      await phone.relaunch();
+      assert.equal(await title(), 'Trunvale');
+    }
+
+    browser.server.site = await nextVersion(t, 'Trunvale, next');
+    assert.equal(await lookForUpdate(phone), 'installed');
+    // The page that is open plays on as it was.
+    await phone.frames(60);
+    assert.ok(await phone.page.evaluate(() => wantsFrames()));
+    assert.equal(await title(), 'Trunvale');
+    await phone.relaunch();
+    assert.equal(await title(), 'Trunvale, next');
+    await untilCached(phone, siteFiles);
+    assert.deepEqual(phone.errors, []);
+  });
+
+  await suite.test('is played in one tab at a time', async (t) => {
+    const first = await browser.open(t);
+    // Past the frame that takes the loading bar away, a tab wants frames only to play.
+    await first.frames(1);
+    const second = await first.openTab();
+    const says = (tab) => tab.page.evaluate(() => document.querySelector('#elsewhere:not([hidden]) p')?.textContent);
+    assert.equal(await says(second), 'Trunvale is open in another tab.');
+    assert.equal(await second.page.evaluate(() => wantsFrames()), false);
+    // It waits without the program and the assets, which a phone has little memory for twice.
+    assert.deepEqual(second.requests.filter((url) => url.endsWith('.bin')), []);
+
+    await second.page.click('#elsewhere button');
+    await second.until(() => wantsFrames());
+    await second.frames(1);
+    await first.until(() => !wantsFrames());
+    assert.equal(await says(first), 'Trunvale is now open in another tab.');
+
+    await Promise.all([first.page.waitForEvent('load'), first.page.click('#elsewhere button')]);
+    await first.until(() => wantsFrames());
+    await second.until(() => !wantsFrames());
+    assert.equal(await says(second), 'Trunvale is now open in another tab.');
+  });
+
+  await suite.test('keeps aside what it cannot read, and plays on when the storage is full', async (t) => {
+    const full = () => {
+      const setItem = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (key === 'trunvale' && value.startsWith('{"')) throw new DOMException('full', 'QuotaExceededError');
+        return setItem.call(this, key, value);
+      };
+    };
+    const phone = await browser.open(t, { before: full });
+    const stored = () => phone.page.evaluate(() => {
+      return ['trunvale', 'trunvale.unreadable'].map((key) => localStorage.getItem(key));
+    });
+    const unreadable = 'AAEC';
+    await phone.page.evaluate((value) => localStorage.setItem('trunvale', value), unreadable);
+    // Once, though the page is loaded again before the game saves.
+    for (const launch of [1, 2]) {
+      await phone.load();
+      assert.deepEqual(await stored(), [unreadable, unreadable], `launch ${launch}`);
+      assert.equal(await phone.page.evaluate(() => localStorage.length), 2);
+    }
+
+    const twins = await Twins.start(phone, t, await temporaryFolder(t));
+    const failedToSave = () => phone.errors.some((line) => line.startsWith('Could not save'));
+    await twins.pressUntil([...guide, ...onwards], failedToSave);
+    // The page says, as the driver with its own data folder does not, that the progress was not saved.
+    const told = await twins.differenceFromDriver('phone-unsaved');
+    assert.ok(told > 0.002, `${100 * told}% of the page differs from the driver's picture`);
+    await twins.pressUntil([...guide, ...onwards], (state) => state.clock > 2);
+    await twins.expectSamePicture('phone-race-unsaved');
+    assert.deepEqual(await stored(), [unreadable, unreadable]);
+  });
+
   await suite.test('says why it cannot start', async (t) => {
     const noWebGl = () => { HTMLCanvasElement.prototype.getContext = () => null; };
     for (const [options, sentence] of [
@@ -184,5 +354,13 @@ test('the page', async (suite) => {
     ]) {
       assert.match(await (await browser.open(t, options)).trouble(), sentence);
     }
+    t.after(() => Object.assign(browser.server, { site: `${build}/web`, cut: null }));
+    browser.server.cut = '/assets.bin';
+    assert.match(await (await browser.open(t)).trouble(), /could not be downloaded/);
+    browser.server.cut = null;
+    // A server that sends a file of another build, where unpacking it alone would not show the fault.
+
+    browser.server.site = await nextVersion(t, 'Trunvale', (site) => writeFile(`${site}/assets.bin`, gzipSync('old')));
+    assert.match(await (await browser.open(t)).trouble(), /could not be downloaded/);
   });
 });

@@ -10,15 +10,27 @@ export const build = fileURLToPath(new URL('../../build', import.meta.url));
 export const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 2 };
 export const tablet = { viewport: { width: 1024, height: 768 }, deviceScaleFactor: 1.5 };
 
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml' };
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.json': 'application/manifest+json',
+};
 
-/** Starts a plain file server and a browser. */
+/** Starts a plain file server and a browser. The server's `site` is the folder that it serves, `paths`
+ * what it was asked, and `cut` a path whose download breaks off. */
 export async function startBrowser() {
+  const served = { site: `${build}/web`, paths: [], cut: null };
   const server = createServer(async ({ url }, response) => {
     const path = url === '/' ? '/index.html' : url;
-    const file = await readFile(`${build}/web${path}`).catch(() => null);
+    served.paths.push(path);
+    const file = await readFile(`${served.site}${path}`).catch(() => null);
     response.statusCode = file ? 200 : 404;
     response.setHeader('Content-Type', types[extname(path)] ?? 'application/octet-stream');
+    if (file && path === served.cut) {
+      // The line drops half way.
+      response.setHeader('Content-Length', file.length);
+      response.write(file.subarray(0, file.length / 2), () => response.destroy());
+      return;
+    }
     response.end(file);
   });
   await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
@@ -29,6 +41,7 @@ export async function startBrowser() {
   return {
     open: (test, options) => Phone.open(browser, `http://127.0.0.1:${server.address().port}/`, test, options),
     stop: () => browser.close().then(() => server.close()),
+    server: served,
   };
 }
 
@@ -78,23 +91,49 @@ class Phone {
 
   /** `before` is a function to run in the page first, and `block` a file whose download fails. */
   static async open(browser, url, test, { device = phone, before, block } = {}) {
-    const context = await browser.newContext({ ...device, isMobile: true, hasTouch: true, locale: 'en-GB' });
+    // What the page's service worker downloads passes by the routes.
+    const serviceWorkers = block ? 'block' : 'allow';
+    const context = await browser.newContext({
+      ...device, isMobile: true, hasTouch: true, locale: 'en-GB', serviceWorkers,
+    });
     test.after(() => context.close());
-    const page = await context.newPage();
-    const opened = Object.assign(new Phone(), { page, url, device, protocol: await context.newCDPSession(page) });
-    page.on('console', (message) => message.type() === 'error' && opened.errors.push(message.text()));
-    page.on('pageerror', (error) => opened.errors.push(String(error)));
-    page.on('request', (request) => opened.requests.push(request.url()));
-    await page.addInitScript(takeControl);
-    if (before) await page.addInitScript(before);
-    if (block) await page.route(`**/${block}`, (route) => route.fulfill({ status: 503 }));
+    const opened = Object.assign(new Phone(), { url, device, before });
+    await opened.#open(await context.newPage());
+    if (block) await opened.page.route(`**/${block}`, (route) => route.fulfill({ status: 503 }));
     await opened.load();
     return opened;
   }
 
+  async #open(page) {
+    Object.assign(this, { page, protocol: await page.context().newCDPSession(page) });
+    page.on('console', (message) => message.type() === 'error' && this.errors.push(message.text()));
+    page.on('pageerror', (error) => this.errors.push(String(error)));
+    page.on('request', (request) => this.requests.push(request.url()));
+    await page.addInitScript(takeControl);
+    if (this.before) await page.addInitScript(this.before);
+  }
+
+  /** Another tab of the same browser. */
+  async openTab() {
+    const tab = Object.assign(new Phone(), { url: this.url, device: this.device, before: this.before });
+    await tab.#open(await this.page.context().newPage());
+    await tab.load();
+    return tab;
+  }
+
+  /** Closes the page and opens it anew, as a phone does an app from its home screen. */
+  async relaunch() {
+    const context = this.page.context();
+    await this.page.close();
+    await this.#open(await context.newPage());
+    await this.load();
+  }
+
   async load() {
     await this.page.goto(this.url);
-    await this.until(() => wantsFrames() || !document.querySelector('#trouble').hidden);
+    await this.until(() => {
+      return wantsFrames() || [...document.querySelectorAll('#trouble, #elsewhere')].some((cover) => !cover.hidden);
+    });
   }
 
   until(condition, argument) {

@@ -84,11 +84,16 @@ export class Twins {
     assert.fail(`stuck at ${JSON.stringify(await this.ask('ui'))}`);
   }
 
-  async expectSamePicture(name) {
+  /** The share of the page's picture that differs from the driver's. */
+  async differenceFromDriver(name) {
     await this.wait(0, true);
     const shown = await this.phone.page.screenshot({ path: `${screenshots}/${name}.png` });
     await this.ask(`shot ${screenshots}/${name}-driver.png`);
-    const share = difference(shown, await readFile(`${screenshots}/${name}-driver.png`));
+    return difference(shown, await readFile(`${screenshots}/${name}-driver.png`));
+  }
+
+  async expectSamePicture(name) {
+    const share = await this.differenceFromDriver(name);
     assert.ok(share < 0.002, `${name}: ${100 * share}% of the page differs from the driver's picture`);
   }
 }

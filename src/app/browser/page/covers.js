@@ -1,4 +1,5 @@
-// What the page shows in place of the game: the loading bar, the plea to turn the phone, and trouble.
+// What the page shows in place of the game: the loading bar, the plea to turn the phone, trouble, and the game
+// being open in another tab.
 
 const sentences = {
   en: {
@@ -9,6 +10,9 @@ const sentences = {
     download: 'The game could not be downloaded.',
     graphics: 'The graphics were interrupted, but your saved progress is safe.',
     crash: 'Something went wrong, but your saved progress is safe.',
+    elsewhere: 'Trunvale is open in another tab.',
+    taken: 'Trunvale is now open in another tab.',
+    playHere: 'Play here',
   },
   es: {
     turn: 'Gira el móvil',
@@ -18,6 +22,9 @@ const sentences = {
     download: 'No se ha podido descargar el juego.',
     graphics: 'Los gráficos se han interrumpido, pero tu progreso guardado está a salvo.',
     crash: 'Algo ha fallado, pero tu progreso guardado está a salvo.',
+    elsewhere: 'Trunvale está abierto en otra pestaña.',
+    taken: 'Trunvale se ha abierto en otra pestaña.',
+    playHere: 'Jugar aquí',
   },
   ca: {
     turn: 'Gira el mòbil',
@@ -27,6 +34,9 @@ const sentences = {
     download: "No s'ha pogut baixar el joc.",
     graphics: "Els gràfics s'han interromput, però el progrés desat no s'ha perdut.",
     crash: "Alguna cosa ha fallat, però el progrés desat no s'ha perdut.",
+    elsewhere: 'Trunvale és obert en una altra pestanya.',
+    taken: "Trunvale s'ha obert en una altra pestanya.",
+    playHere: 'Juga aquí',
   },
   fr: {
     turn: 'Tourne ton téléphone',
@@ -36,6 +46,9 @@ const sentences = {
     download: "Le jeu n'a pas pu être téléchargé.",
     graphics: "L'affichage a été interrompu, mais ta sauvegarde est intacte.",
     crash: 'Un problème est survenu, mais ta sauvegarde est intacte.',
+    elsewhere: 'Trunvale est ouvert dans un autre onglet.',
+    taken: "Trunvale vient d'être ouvert dans un autre onglet.",
+    playHere: 'Jouer ici',
   },
 };
 
@@ -62,4 +75,14 @@ export function showUpright(shown) {
 export function showTrouble(kind) {
   element('#trouble').hidden = !kind;
   element('#trouble p').textContent = sentences[language][kind] ?? '';
+}
+
+let playHere = () => {};
+element('#elsewhere button').addEventListener('click', () => playHere());
+
+/** Names one of the sentences above, or null when this tab plays; `onPlayHere` hears the button. */
+export function showElsewhere(kind, onPlayHere) {
+  element('#elsewhere').hidden = !kind;
+  element('#elsewhere p').textContent = sentences[language][kind] ?? '';
+  playHere = onPlayHere;
 }

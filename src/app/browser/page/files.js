@@ -1,7 +1,4 @@
-// Fills the program's file system: the assets from the server, and the data folder from the browser's storage.
-
-const dataFolder = '/data';
-const storageKey = 'trunvale';
+// Fills the program's file system with the assets from the server.
 
 /** Fetches gzipped files and gives their unpacked bytes. `onProgress` hears the fraction that has arrived. */
 export async function download(urls, onProgress) {
@@ -36,29 +33,5 @@ export function unpackAssets(FS, archive) {
     FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
     FS.writeFile(path, bytes.subarray(start, start + size), { canOwn: true });
     header = start + Math.ceil(size / block) * block;
-  }
-}
-
-export function restoreData(FS) {
-  FS.mkdir(dataFolder);
-  try {
-    for (const [name, base64] of Object.entries(JSON.parse(localStorage.getItem(storageKey)) ?? {})) {
-      FS.writeFile(`${dataFolder}/${name}`, Uint8Array.from(atob(base64), (letter) => letter.charCodeAt(0)));
-    }
-  } catch (error) {
-    console.error(`Could not read the browser's storage: ${error}`);
-  }
-}
-
-/** Local storage is written at once and as a whole, so closing the page cannot catch a save half way. */
-export function storeData(FS) {
-  const files = {};
-  for (const name of FS.readdir(dataFolder).filter((entry) => !entry.startsWith('.'))) {
-    files[name] = btoa(Array.from(FS.readFile(`${dataFolder}/${name}`), (byte) => String.fromCharCode(byte)).join(''));
-  }
-  try {
-    localStorage.setItem(storageKey, JSON.stringify(files));
-  } catch (error) {
-    console.error(`Could not save to the browser's storage: ${error}`);
   }
 }

@@ -1,8 +1,11 @@
 // Loads the game and runs its frames for as long as it can be seen.
 
 import { hideLoading, showProgress, showTrouble, showUpright } from './covers.js';
-import { download, restoreData, storeData, unpackAssets } from './files.js';
+import { download, unpackAssets } from './files.js';
 import { goFullScreenOnFirstTouch, listenToInput } from './input.js';
+import { keepOffline, tellStarted } from './offline.js';
+import { askToKeepForGood, restoreData, stopStoring, storeData } from './storage.js';
+import { playAlone } from './tabs.js';
 
 // The art has no more detail than this to show, and a phone's graphics chip has better uses for its time.
 const mostPixels = 1920 * 1200;
@@ -13,6 +16,7 @@ const upright = matchMedia('(orientation: portrait) and (pointer: coarse)');
 let program = null;
 let app = 0;
 let graphicsLost = false;
+let playedElsewhere = false;
 let failed = false;
 let running = false;
 let frameRequest = 0;
@@ -53,7 +57,7 @@ function frame(time) {
 function runOrRest() {
   showUpright(upright.matches);
   const wasRunning = running;
-  running = app !== 0 && !failed && !graphicsLost && !document.hidden && !upright.matches;
+  running = app !== 0 && !failed && !graphicsLost && !playedElsewhere && !document.hidden && !upright.matches;
   if (running === wasRunning) return;
   cancelAnimationFrame(frameRequest);
   lastFrameTime = null;
@@ -85,10 +89,20 @@ function watchGraphics() {
   canvas.addEventListener('webglcontextrestored', () => setLost(false));
 }
 
+/** Another tab plays now, and this one must not write its own, older progress over that tab's. */
+function giveWay() {
+  stopStoring();
+  playedElsewhere = true;
+  runOrRest();
+}
+
 async function start() {
   if (!document.createElement('canvas').getContext('webgl2')) return fail('noWebGl', 'WebGL 2 is not available');
   if (!window.WebAssembly || !window.DecompressionStream) return fail('tooOld', 'The program cannot be unpacked');
 
+  await keepOffline();
+  // A tab that waits for another to give up the game downloads nothing yet, nor takes the memory that the game needs.
+  await playAlone(giveWay);
   let wasmBinary, assets;
   try {
     if (!window.createGame) throw new Error('game.js did not arrive');
@@ -105,8 +119,12 @@ async function start() {
     onFailure: (reason) => fail('crash', reason),
   });
   unpackAssets(program.FS, assets);
-  restoreData(program.FS);
+  // Taken over while it loaded, it must not so much as read the progress that the other tab now owns.
+  if (playedElsewhere) return;
+  const kept = restoreData(program.FS);
   app = program._start();
+  if (!kept && program._warnProgressNotKept) program._warnProgressNotKept(app);
+  tellStarted();
   watchGraphics();
   runOrRest();
   requestAnimationFrame(hideLoading);
@@ -114,6 +132,7 @@ async function start() {
 
 listenToInput(canvas, call);
 goFullScreenOnFirstTouch();
+askToKeepForGood();
 for (const type of ['touchend', 'pointerup', 'keydown']) addEventListener(type, wakeSound);
 document.addEventListener('visibilitychange', runOrRest);
 upright.addEventListener('change', runOrRest);

@@ -1,0 +1,27 @@
+// The page as an app that the phone keeps: its service worker holds this version's files for the next launch.
+
+const workers = navigator.serviceWorker;
+// A worker that is slow to start must not hold up a first visit for long: the page then downloads by itself.
+const longestWait = 3000;
+
+/** Resolves once the worker serves what the page downloads, or at once where there is none. */
+export async function keepOffline() {
+  if (!workers) return;
+  try {
+    await workers.register('worker.js');
+  } catch (error) {
+    console.warn(`The page cannot be kept for offline play: ${error}`);
+    return;
+  }
+  if (workers.controller) return;
+  // On a first visit it takes the page over, so that what the page downloads now also fills its cache.
+  await new Promise((taken) => {
+    workers.addEventListener('controllerchange', taken, { once: true });
+    setTimeout(taken, longestWait);
+  });
+}
+
+/** Lets the worker bring in the background what the page has not needed yet. */
+export function tellStarted() {
+  workers?.controller?.postMessage('started');
+}
