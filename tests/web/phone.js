@@ -12,28 +12,44 @@ export const tablet = { viewport: { width: 1024, height: 768 }, deviceScaleFacto
 
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml' };
 
-/** Starts a plain file server and a browser. */
-export async function startBrowser() {
+/**
+ * A plain file server of the built page. The functions of `prelude` run in the page before its own scripts: for
+ * browsers whose automation cannot add a script to every page. While `offline` is set, every connection is dropped.
+ */
+export async function serve({ prelude = [] } = {}) {
+  const script = prelude.map((run) => `(${run})();`).join('');
   const server = createServer(async ({ url }, response) => {
+    if (served.offline) return response.socket.destroy();
     const path = url === '/' ? '/index.html' : url;
-    const file = await readFile(`${build}/web${path}`).catch(() => null);
+    let file = await readFile(`${build}/web${path}`).catch(() => null);
+    if (file && script && path === '/index.html') {
+      file = String(file).replace('<head>', `<head><script>${script}</script>`);
+    }
     response.statusCode = file ? 200 : 404;
     response.setHeader('Content-Type', types[extname(path)] ?? 'application/octet-stream');
     response.end(file);
   });
   await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+  const served = { url: `http://127.0.0.1:${server.address().port}/`, offline: false, close: () => server.close() };
+  return served;
+}
+
+/** Starts a file server and a browser. */
+export async function startBrowser() {
+  const server = await serve();
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--autoplay-policy=document-user-activation-required'],
   });
   return {
-    open: (test, options) => Phone.open(browser, `http://127.0.0.1:${server.address().port}/`, test, options),
+    server,
+    open: (test, options) => Phone.open(browser, server.url, test, options),
     stop: () => browser.close().then(() => server.close()),
   };
 }
 
 /** Runs in the page, before its own scripts: the test gives the frames and the seed, and listens to the output. */
-function takeControl() {
+export function takeControl() {
   const waiting = new Map();
   let requests = 0;
   let now = 0;
@@ -71,7 +87,7 @@ function takeControl() {
   };
 }
 
-class Phone {
+export class Phone {
   errors = [];
   requests = [];
   #fingers = new Map();
@@ -97,17 +113,25 @@ class Phone {
     await this.until(() => wantsFrames() || !document.querySelector('#trouble').hidden);
   }
 
+  screenshot(path) {
+    return this.page.screenshot({ path });
+  }
+
+  evaluate(script, argument) {
+    return this.page.evaluate(script, argument);
+  }
+
   until(condition, argument) {
     return this.page.waitForFunction(condition, argument, { polling: 50 });
   }
 
   frames(count, draw = false) {
-    return this.page.evaluate((values) => runFrames(...values), [count, draw]);
+    return this.evaluate((values) => runFrames(...values), [count, draw]);
   }
 
   /** The sentence of trouble that the page shows, or null. */
   trouble() {
-    return this.page.evaluate(() => document.querySelector('#trouble:not([hidden]) p')?.textContent ?? null);
+    return this.evaluate(() => document.querySelector('#trouble:not([hidden]) p')?.textContent ?? null);
   }
 
   /** In fractions of the screen, from its bottom left. */

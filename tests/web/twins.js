@@ -84,11 +84,13 @@ export class Twins {
     assert.fail(`stuck at ${JSON.stringify(await this.ask('ui'))}`);
   }
 
+  /** Gives the share of the picture that differs. */
   async expectSamePicture(name) {
     await this.wait(0, true);
-    const shown = await this.phone.page.screenshot({ path: `${screenshots}/${name}.png` });
+    const shown = await this.phone.screenshot(`${screenshots}/${name}.png`);
     await this.ask(`shot ${screenshots}/${name}-driver.png`);
     const share = difference(shown, await readFile(`${screenshots}/${name}-driver.png`));
     assert.ok(share < 0.002, `${name}: ${100 * share}% of the page differs from the driver's picture`);
+    return share;
   }
 }

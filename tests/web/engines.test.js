@@ -1,0 +1,79 @@
+// The same journey through the page in the three engines that phones run: Blink, Gecko and WebKit.
+
+import assert from 'node:assert/strict';
+import { readdir, readFile } from 'node:fs/promises';
+import test from 'node:test';
+import { startDisplay } from './display.js';
+import { startFirefox } from './gecko.js';
+import { build, startBrowser } from './phone.js';
+import { guide, missingSave, onwards, reachMainMenu, temporaryFolder } from './steps.js';
+import { Twins } from './twins.js';
+import { startWebKit } from './webkit.js';
+
+const engines = { chromium: startBrowser, firefox: startFirefox, webkit: startWebKit };
+
+/** The page offers to be played offline once one of its scripts registers a service worker. */
+async function offersOffline() {
+  const scripts = (await readdir(`${build}/web`)).filter((file) => file.endsWith('.js') && file !== 'game.js');
+  const sources = await Promise.all(scripts.map((file) => readFile(`${build}/web/${file}`, 'utf8')));
+  return sources.some((source) => source.includes('serviceWorker.register'));
+}
+
+async function backToMainMenu(twins) {
+  await twins.tap(await twins.button('ApretarBotoPause'));
+  await twins.wait(0.5);
+  await twins.tap(await twins.button('ApretarBotoGoToMainMenu'));
+  await twins.pressUntil(['SeguentConsell', 'ApretarBotoTancar'], () => twins.button('ApretarBotoMenu_Play'));
+}
+
+async function journey(engine, browser, t) {
+  const compare = async (twins, name) => {
+    t.diagnostic(`${name}: ${(100 * (await twins.expectSamePicture(`${engine}-${name}`))).toFixed(3)}% differs`);
+  };
+  const phone = await browser.open(t);
+  const data = await temporaryFolder(t);
+  const twins = await Twins.start(phone, t, data);
+  await twins.wait(1.2);
+  await compare(twins, 'logo');
+  await reachMainMenu(twins);
+  await twins.pressUntil([...guide, ...onwards], (state) => state.clock > 2);
+  await compare(twins, 'race');
+  await backToMainMenu(twins);
+  await compare(twins, 'menu');
+
+  await phone.load();
+  const reloaded = await Twins.start(phone, t, data);
+  assert.equal((await reloaded.ask('get capitolsDesbloquejats')).value, 1);
+  await reachMainMenu(reloaded);
+  await reloaded.tap(await reloaded.button('ApretarBotoMenu_Play'));
+  await reloaded.wait(1.5);
+  // A new player would be shown the story here, and not the chapters.
+  await compare(reloaded, 'chapters');
+
+  if (await offersOffline()) {
+    assert.ok(await phone.evaluate(() => navigator.serviceWorker.controller !== null), 'no worker controls the page');
+    browser.server.offline = true;
+    await phone.load();
+    const offline = await Twins.start(phone, t, data);
+    await reachMainMenu(offline);
+    await compare(offline, 'offline');
+    browser.server.offline = false;
+  } else {
+    t.diagnostic('The page registers no service worker, so it is not relaunched offline.');
+  }
+
+  assert.deepEqual(phone.errors, [missingSave]);
+  const elsewhere = await phone.evaluate(() => performance.getEntriesByType('resource').map(({ name }) => name)
+    .filter((name) => !name.startsWith(location.origin)));
+  assert.deepEqual(elsewhere, []);
+}
+
+test('the page in each engine', { concurrency: true }, async (suite) => {
+  const display = await startDisplay();
+  suite.after(display.stop);
+  await Promise.all(Object.entries(engines).map(([engine, start]) => suite.test(engine, async (t) => {
+    const browser = await start(display).catch((error) => assert.fail(`${engine} cannot start: ${error.message}`));
+    t.after(browser.stop);
+    await journey(engine, browser, t);
+  })));
+});
