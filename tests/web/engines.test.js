@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import test from 'node:test';
-import { startDisplay } from './display.js';
+import { startDisplay, startSound } from './devices.js';
 import { startFirefox } from './gecko.js';
 import { build, startBrowser } from './phone.js';
 import { guide, missingSave, onwards, reachMainMenu, temporaryFolder } from './steps.js';
@@ -37,6 +37,8 @@ async function journey(engine, browser, t) {
   await compare(twins, 'logo');
   await reachMainMenu(twins);
   await twins.pressUntil([...guide, ...onwards], (state) => state.clock > 2);
+  // Sound may begin only at a touch, and the page wakes it at the first.
+  await phone.until(() => window.output?.context.state === 'running');
   await compare(twins, 'race');
   await backToMainMenu(twins);
   await compare(twins, 'menu');
@@ -69,10 +71,12 @@ async function journey(engine, browser, t) {
 }
 
 test('the page in each engine', { concurrency: true }, async (suite) => {
-  const display = await startDisplay();
-  suite.after(display.stop);
+  const devices = { display: await startDisplay(), sound: await startSound() };
+  suite.after(() => (devices.display.stop(), devices.sound.stop()));
   await Promise.all(Object.entries(engines).map(([engine, start]) => suite.test(engine, async (t) => {
-    const browser = await start(display).catch((error) => assert.fail(`${engine} cannot start: ${error.message}`));
+    const browser = await start(devices).catch((error) => {
+      assert.fail(`${engine} cannot start: ${error.message.split('\n')[0]}`);
+    });
     t.after(browser.stop);
     await journey(engine, browser, t);
   })));

@@ -3,8 +3,8 @@
 import puppeteer from 'puppeteer-core';
 import { phone, Phone, serve, takeControl } from './phone.js';
 
-/** Firefox draws WebGL only in a window, so it needs a display. */
-export async function startFirefox(display) {
+/** Firefox draws WebGL only in a window, so it needs a display, and sounds only with a sound card. */
+export async function startFirefox({ display, sound }) {
   const server = await serve();
   const browser = await puppeteer.launch({
     browser: 'firefox',
@@ -13,7 +13,7 @@ export async function startFirefox(display) {
     // Like a phone's browser, it fills the screen, which is the phone's.
     args: ['--kiosk', '--width', String(phone.viewport.width), '--height', String(phone.viewport.height)],
     defaultViewport: null,
-    env: { ...process.env, DISPLAY: display.name },
+    env: { ...process.env, DISPLAY: display.name, PULSE_SERVER: sound.server },
     extraPrefsFirefox: {
       // Without a graphics chip Firefox leaves WebGL off, though it draws in software well enough.
       'webgl.force-enabled': true,

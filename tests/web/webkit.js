@@ -28,7 +28,7 @@ function freePort() {
 }
 
 /** MiniBrowser needs a display. Classic WebDriver cannot add a script to every page, so the server puts it in. */
-export async function startWebKit(display) {
+export async function startWebKit({ display }) {
   const server = await serve({ prelude: [takeControl, keepErrors] });
   const port = await freePort();
   const driver = spawn('WebKitWebDriver', [`--port=${port}`], {
