@@ -56,6 +56,7 @@ async function journey(engine, browser, t) {
     assert.ok(await phone.evaluate(() => navigator.serviceWorker.controller !== null), 'no worker controls the page');
     browser.server.offline = true;
     await phone.load();
+    assert.equal(await phone.trouble(), null);
     const offline = await Twins.start(phone, t, data);
     await reachMainMenu(offline);
     await compare(offline, 'offline');
