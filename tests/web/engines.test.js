@@ -10,7 +10,12 @@ import { guide, missingSave, onwards, reachMainMenu, temporaryFolder } from './s
 import { Twins } from './twins.js';
 import { startWebKit } from './webkit.js';
 
-const engines = { chromium: startBrowser, firefox: startFirefox, webkit: startWebKit };
+// How many fingers each can put down at once: WebKitGTK's automation turns a touch into its one mouse.
+const engines = {
+  chromium: { start: startBrowser, fingers: 2 },
+  firefox: { start: startFirefox, fingers: 2 },
+  webkit: { start: startWebKit, fingers: 1 },
+};
 
 /** The page offers to be played offline once one of its scripts registers a service worker. */
 async function offersOffline() {
@@ -26,7 +31,18 @@ async function backToMainMenu(twins) {
   await twins.pressUntil(['SeguentConsell', 'ApretarBotoTancar'], () => twins.button('ApretarBotoMenu_Play'));
 }
 
-async function journey(engine, browser, t) {
+/** A thumb drags the cart to the far aisle, while another rests on the screen where there is a second. */
+async function steer(twins, fingers) {
+  const { z } = (await twins.ask('state')).player;
+  if (fingers > 1) await twins.touch(1, 0.7, 0.4);
+  await twins.touch(0, 0.3, 0.5);
+  await twins.touch(0, 0.3, 0.7);
+  const { player } = await twins.wait(0.6);
+  assert.ok(player.z > z + 1, JSON.stringify(player));
+  for (let finger = 0; finger < fingers; ++finger) await twins.lift(finger);
+}
+
+async function journey(engine, { fingers }, browser, t) {
   const compare = async (twins, name) => {
     t.diagnostic(`${name}: ${(100 * (await twins.expectSamePicture(`${engine}-${name}`))).toFixed(3)}% differs`);
   };
@@ -37,6 +53,7 @@ async function journey(engine, browser, t) {
   await compare(twins, 'logo');
   await reachMainMenu(twins);
   await twins.pressUntil([...guide, ...onwards], (state) => state.clock > 2);
+  await steer(twins, fingers);
   // Sound may begin only at a touch, and the page wakes it at the first.
   await phone.until(() => window.output?.context.state === 'running');
   await compare(twins, 'race');
@@ -74,11 +91,11 @@ async function journey(engine, browser, t) {
 test('the page in each engine', { concurrency: true }, async (suite) => {
   const devices = { display: await startDisplay(), sound: await startSound() };
   suite.after(() => (devices.display.stop(), devices.sound.stop()));
-  await Promise.all(Object.entries(engines).map(([engine, start]) => suite.test(engine, async (t) => {
-    const browser = await start(devices).catch((error) => {
+  await Promise.all(Object.entries(engines).map(([engine, traits]) => suite.test(engine, async (t) => {
+    const browser = await traits.start(devices).catch((error) => {
       assert.fail(`${engine} cannot start: ${error.message.split('\n')[0]}`);
     });
     t.after(browser.stop);
-    await journey(engine, browser, t);
+    await journey(engine, traits, browser, t);
   })));
 });
