@@ -70,6 +70,9 @@ async function journey(engine, { fingers }, browser, t) {
   await compare(reloaded, 'chapters');
 
   if (await offersOffline()) {
+    // Once the worker is active, whatever opens the page next is in its hands.
+    await phone.until(() => navigator.serviceWorker.getRegistration().then((worker) => Boolean(worker?.active)));
+    await phone.load();
     assert.ok(await phone.evaluate(() => navigator.serviceWorker.controller !== null), 'no worker controls the page');
     browser.server.offline = true;
     await phone.load();
