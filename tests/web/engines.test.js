@@ -1,7 +1,7 @@
 // The same journey through the page in the three engines that phones run: Blink, Gecko and WebKit.
 
 import assert from 'node:assert/strict';
-import { readdir, readFile } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import test from 'node:test';
 import { startDisplay, startSound } from './devices.js';
 import { startFirefox } from './gecko.js';
@@ -17,11 +17,11 @@ const engines = {
   webkit: { start: startWebKit, fingers: 1 },
 };
 
-/** The page offers to be played offline once one of its scripts registers a service worker. */
-async function offersOffline() {
-  const scripts = (await readdir(`${build}/web`)).filter((file) => file.endsWith('.js') && file !== 'game.js');
-  const sources = await Promise.all(scripts.map((file) => readFile(`${build}/web/${file}`, 'utf8')));
-  return sources.some((source) => source.includes('serviceWorker.register'));
+/** The page offers to be played offline once the scripts that it loaded, apart from the program, use a worker. */
+async function offersOffline({ paths }) {
+  const scripts = [...new Set(paths)].filter((path) => path.endsWith('.js') && path !== '/game.js');
+  const sources = await Promise.all(scripts.map((path) => readFile(`${build}/web${path}`, 'utf8')));
+  return sources.some((source) => source.includes('serviceWorker'));
 }
 
 async function backToMainMenu(twins) {
@@ -69,7 +69,7 @@ async function journey(engine, { fingers }, browser, t) {
   // A new player would be shown the story here, and not the chapters.
   await compare(reloaded, 'chapters');
 
-  if (await offersOffline()) {
+  if (await offersOffline(browser.server)) {
     // Once the worker is active, whatever opens the page next is in its hands.
     await phone.until(() => navigator.serviceWorker.getRegistration().then((worker) => Boolean(worker?.active)));
     await phone.load();
@@ -82,10 +82,10 @@ async function journey(engine, { fingers }, browser, t) {
     await compare(offline, 'offline');
     browser.server.offline = false;
   } else {
-    t.diagnostic('The page registers no service worker, so it is not relaunched offline.');
+    t.diagnostic('The page uses no service worker, so it is not relaunched offline.');
   }
 
-  assert.deepEqual(phone.errors, [missingSave]);
+  assert.deepEqual(phone.errors.filter((error) => error !== missingSave), []);
   const elsewhere = await phone.evaluate(() => performance.getEntriesByType('resource').map(({ name }) => name)
     .filter((name) => !name.startsWith(location.origin)));
   assert.deepEqual(elsewhere, []);

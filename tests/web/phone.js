@@ -1,5 +1,6 @@
 // The built page in Chromium, as on a phone.
 
+import { createHash } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname } from 'node:path';
@@ -13,25 +14,40 @@ export const tablet = { viewport: { width: 1024, height: 768 }, deviceScaleFacto
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.svg': 'image/svg+xml' };
 
 /**
- * A plain file server of the built page. The functions of `prelude` run in the page before its own scripts: for
- * browsers whose automation cannot add a script to every page. While `offline` is set, every connection is dropped.
+ * A plain file server of the built page, which notes the `paths` that it was asked. The functions of `prelude` run in
+ * the page before its own scripts: for browsers whose automation cannot add a script to every page. While `offline`
+ * is set, every connection is dropped.
  */
 export async function serve({ prelude = [] } = {}) {
-  const script = prelude.map((run) => `(${run})();`).join('');
+  const change = prelude.length ? await addPrelude(prelude) : (path, file) => file;
   const server = createServer(async ({ url }, response) => {
     if (served.offline) return response.socket.destroy();
     const path = url === '/' ? '/index.html' : url;
-    let file = await readFile(`${build}/web${path}`).catch(() => null);
-    if (file && script && path === '/index.html') {
-      file = String(file).replace('<head>', `<head><script>${script}</script>`);
-    }
+    served.paths.push(path);
+    const file = await readFile(`${build}/web${path}`).then((bytes) => change(path, bytes), () => null);
     response.statusCode = file ? 200 : 404;
     response.setHeader('Content-Type', types[extname(path)] ?? 'application/octet-stream');
     response.end(file);
   });
   await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
-  const served = { url: `http://127.0.0.1:${server.address().port}/`, offline: false, close: () => server.close() };
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const served = { url, paths: [], offline: false, close: () => server.close() };
   return served;
+}
+
+/**
+ * Gives a function that puts the prelude at the top of index.html. Whatever vouches for the bytes of the built
+ * index.html, as the service worker's list of files does by their SHA-256, then vouches for the served ones.
+ */
+async function addPrelude(prelude) {
+  const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+  const built = await readFile(`${build}/web/index.html`, 'utf8');
+  const index = built.replace('<head>', `<head><script>${prelude.map((run) => `(${run})();`).join('')}</script>`);
+  const [builtHash, servedHash] = [built, index].map(sha256);
+  return (path, file) => {
+    if (path === '/index.html') return index;
+    return extname(path) === '.js' ? String(file).replaceAll(builtHash, servedHash) : file;
+  };
 }
 
 /** Starts a file server and a browser. */
