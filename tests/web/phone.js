@@ -1,4 +1,4 @@
-// The built page in Chromium, as on a phone.
+// The built page in Chromium, as on a phone, and the file server that the tests of every browser share.
 
 import { createHash } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
