@@ -1,31 +1,12 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFile, cp, mkdtemp, readdir, readFile, rm, stat, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { appendFile, cp, readdir, readFile, rm, stat, writeFile } from 'node:fs/promises';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { build, startBrowser, tablet } from './phone.js';
+import { guide, onwards, reachMainMenu, saveFile, temporaryFolder } from './steps.js';
 import { difference, Twins } from './twins.js';
-
-const saveFile = 'myDadesGuardadesManager.dat';
-const guide = ['ApretarBotoSeguentExplicacio', 'ApretarBotoTancarExplicacio'];
-// What a new player presses on the way to the first race, the latest step first.
-const onwards = [
-  'ApretarBotoSkipPrePartida', 'AvancarPaginaComic', 'SeguentConsell', 'ApretarBotoTancar', 'ApretarBotoNivell',
-  'ApretarBotoCapitol', 'ApretarBotoMenu_Play', 'ApretarBotoTornarEnrere',
-];
-
-async function temporaryFolder(t) {
-  const folder = await mkdtemp(`${tmpdir()}/trunvale-`);
-  t.after(() => rm(folder, { recursive: true }));
-  return folder;
-}
-
-async function reachMainMenu(twins) {
-  await twins.wait(15);
-  await twins.pressUntil(['SeguentConsell', 'ApretarBotoTancar'], () => twins.button('ApretarBotoMenu_Play'));
-}
 
 /** Runs frames in real time, as the music needs, and gives the highest level that came out. */
 function listen(phone, seconds) {

@@ -1,5 +1,6 @@
-// The built page in Chromium, as on a phone.
+// The built page in Chromium, as on a phone, and the file server that the tests of every browser share.
 
+import { createHash } from 'node:crypto';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname } from 'node:path';
@@ -15,14 +16,18 @@ const types = {
   '.json': 'application/manifest+json',
 };
 
-/** Starts a plain file server and a browser. The server's `site` is the folder that it serves, `paths`
- * what it was asked, and `cut` a path whose download breaks off. */
-export async function startBrowser() {
-  const served = { site: `${build}/web`, paths: [], cut: null };
+/**
+ * A plain file server of the built page. Its `site` is the folder that it serves, `paths` what it was asked, and `cut`
+ * a path whose download breaks off half way. The functions of `prelude` run in the page before its own scripts: for
+ * browsers whose automation cannot add a script to every page. While `offline` is set, every connection is dropped.
+ */
+export async function serve({ prelude = [] } = {}) {
+  const change = prelude.length ? await addPrelude(prelude) : (path, file) => file;
   const server = createServer(async ({ url }, response) => {
+    if (served.offline) return response.socket.destroy();
     const path = url === '/' ? '/index.html' : url;
     served.paths.push(path);
-    const file = await readFile(`${served.site}${path}`).catch(() => null);
+    const file = await readFile(`${served.site}${path}`).then((bytes) => change(path, bytes), () => null);
     response.statusCode = file ? 200 : 404;
     response.setHeader('Content-Type', types[extname(path)] ?? 'application/octet-stream');
     if (file && path === served.cut) {
@@ -34,19 +39,42 @@ export async function startBrowser() {
     response.end(file);
   });
   await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const served = { url, site: `${build}/web`, paths: [], cut: null, offline: false, close: () => server.close() };
+  return served;
+}
+
+/**
+ * Gives a function that puts the prelude at the top of index.html. Whatever vouches for the bytes of the built
+ * index.html, as the service worker's list of files does by their SHA-256, then vouches for the served ones.
+ */
+async function addPrelude(prelude) {
+  const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+  const built = await readFile(`${build}/web/index.html`, 'utf8');
+  const index = built.replace('<head>', `<head><script>${prelude.map((run) => `(${run})();`).join('')}</script>`);
+  const [builtHash, servedHash] = [built, index].map(sha256);
+  return (path, file) => {
+    if (path === '/index.html') return index;
+    return extname(path) === '.js' ? String(file).replaceAll(builtHash, servedHash) : file;
+  };
+}
+
+/** Starts a file server and a browser. */
+export async function startBrowser() {
+  const server = await serve();
   const browser = await chromium.launch({
     executablePath: '/usr/bin/chromium',
     args: ['--autoplay-policy=document-user-activation-required'],
   });
   return {
-    open: (test, options) => Phone.open(browser, `http://127.0.0.1:${server.address().port}/`, test, options),
+    server,
+    open: (test, options) => Phone.open(browser, server.url, test, options),
     stop: () => browser.close().then(() => server.close()),
-    server: served,
   };
 }
 
 /** Runs in the page, before its own scripts: the test gives the frames and the seed, and listens to the output. */
-function takeControl() {
+export function takeControl() {
   const waiting = new Map();
   let requests = 0;
   let now = 0;
@@ -84,7 +112,7 @@ function takeControl() {
   };
 }
 
-class Phone {
+export class Phone {
   errors = [];
   requests = [];
   #fingers = new Map();
@@ -136,17 +164,25 @@ class Phone {
     });
   }
 
+  screenshot(path) {
+    return this.page.screenshot({ path });
+  }
+
+  evaluate(script, argument) {
+    return this.page.evaluate(script, argument);
+  }
+
   until(condition, argument) {
     return this.page.waitForFunction(condition, argument, { polling: 50 });
   }
 
   frames(count, draw = false) {
-    return this.page.evaluate((values) => runFrames(...values), [count, draw]);
+    return this.evaluate((values) => runFrames(...values), [count, draw]);
   }
 
   /** The sentence of trouble that the page shows, or null. */
   trouble() {
-    return this.page.evaluate(() => document.querySelector('#trouble:not([hidden]) p')?.textContent ?? null);
+    return this.evaluate(() => document.querySelector('#trouble:not([hidden]) p')?.textContent ?? null);
   }
 
   /** In fractions of the screen, from its bottom left. */

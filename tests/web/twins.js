@@ -87,7 +87,7 @@ export class Twins {
   /** The share of the page's picture that differs from the driver's. */
   async differenceFromDriver(name) {
     await this.wait(0, true);
-    const shown = await this.phone.page.screenshot({ path: `${screenshots}/${name}.png` });
+    const shown = await this.phone.screenshot(`${screenshots}/${name}.png`);
     await this.ask(`shot ${screenshots}/${name}-driver.png`);
     return difference(shown, await readFile(`${screenshots}/${name}-driver.png`));
   }
@@ -95,5 +95,6 @@ export class Twins {
   async expectSamePicture(name) {
     const share = await this.differenceFromDriver(name);
     assert.ok(share < 0.002, `${name}: ${100 * share}% of the page differs from the driver's picture`);
+    return share;
   }
 }
