@@ -412,12 +412,17 @@ TEST_F(SaveFile, OneProcessAtATimeTakesTheFolderAndItsDeathFreesIt) {
         waitpid(child, &status, 0);
         return WEXITSTATUS(status) == 1;
     };
+    int held[2];
+    ASSERT_EQ(pipe(held), 0);
     const pid_t holder = fork();
     if (holder == 0) {
-        takeFolder(folder.path());
-        pause();
+        // It says when it has the lock, for a question asked while it takes it would keep it from having it.
+        const char taken = takeFolder(folder.path()) ? 1 : 0;
+        _exit(write(held[1], &taken, 1) == 1 ? pause() : 2);
     }
-    for (int tries = 0; tries < 500 && !takenByAnother(); ++tries) usleep(2000);
+    char taken = 0;
+    ASSERT_EQ(read(held[0], &taken, 1), 1);
+    ASSERT_EQ(taken, 1);
     EXPECT_TRUE(takenByAnother());
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
