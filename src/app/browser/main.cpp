@@ -3,6 +3,10 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "app/App.h"
 
 using trunvale::App;
@@ -49,6 +53,21 @@ EMSCRIPTEN_KEEPALIVE App* start() {
         pageTuneAudio();
     });
     return app;
+}
+
+/// Names the assets that are yet to download, one a line, before the first frame.
+EMSCRIPTEN_KEEPALIVE void expect(App* app, int delivery, const char* paths) {
+    guarded([&] {
+        std::vector<std::string> files;
+        std::istringstream lines(paths);
+        for (std::string line; std::getline(lines, line);) files.push_back(line);
+        app->assets().expect(delivery, files);
+    });
+}
+
+/// Each as soon as it is in the file system.
+EMSCRIPTEN_KEEPALIVE void arrive(App* app, const char* path) {
+    guarded([&] { app->assets().arrive(path); });
 }
 
 EMSCRIPTEN_KEEPALIVE void frame(App* app, float seconds, float width, float height) {

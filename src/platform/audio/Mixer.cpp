@@ -74,9 +74,15 @@ Mixer::~Mixer() {
 }
 
 void Mixer::loadEffects() {
+    comingClips_.clear();
     for (const std::filesystem::path path : assets_.list("audio")) {
         if (path.extension() != ".ogg") continue;
         const std::string name = path.stem();
+        if (effects_.contains(name)) continue;
+        if (!assets_.hasArrived(path.string())) {
+            comingClips_.insert(name);
+            continue;
+        }
         Vorbis clip(assets_, name);
         if (clip.frames() > longestEffectFrames) continue;
         ALuint& buffer = effects_[name];
@@ -88,12 +94,17 @@ void Mixer::loadEffects() {
 
 void Mixer::playMusic(std::string_view clip) {
     stopMusic();
+    if (comingClips_.contains(clip)) {
+        awaitedMusic_ = clip;
+        return;
+    }
     music_.emplace(assets_, clip);
     spareBlocks_.assign(blocks_.begin(), blocks_.end());
     update();
 }
 
 void Mixer::stopMusic() {
+    awaitedMusic_.clear();
     alSourceStop(musicSource_);
     alSourcei(musicSource_, AL_BUFFER, AL_NONE);
     music_.reset();
@@ -104,6 +115,7 @@ void Mixer::setMusicVolume(float volume) {
 }
 
 void Mixer::update() {
+    if (!comingClips_.empty()) catchUp();
     if (!music_) return;
     // Asked first: a source that runs dry later would be restarted with played blocks still in its queue.
     const bool stopped = !isPlaying(musicSource_);
@@ -119,7 +131,16 @@ void Mixer::update() {
     if (stopped) alSourcePlay(musicSource_);
 }
 
+void Mixer::catchUp() {
+    const auto arrived = [&](const std::string& clip) { return assets_.hasArrived("audio/" + clip + ".ogg"); };
+    if (std::none_of(comingClips_.begin(), comingClips_.end(), arrived)) return;
+    loadEffects();
+    if (!awaitedMusic_.empty() && !comingClips_.contains(awaitedMusic_)) playMusic(std::string(awaitedMusic_));
+}
+
 void Mixer::playSound(std::string_view clip, float scale) {
+    // Those yet to arrive are not missed much.
+    if (comingClips_.contains(clip)) return;
     const auto effect = effects_.find(clip);
     if (effect == effects_.end()) throw Error("there is no sound effect '" + std::string(clip) + "'");
     Voice& voice = spareVoice();

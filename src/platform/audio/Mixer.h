@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/audio/Audio.h"
@@ -15,7 +17,8 @@
 namespace trunvale {
 
 /// Plays the game's sound through OpenAL, whose current context belongs to the whole process: have one at a time.
-/// Effects are decoded when it is made; music is decoded as it plays, a little in each `update`.
+/// Effects are decoded when it is made; music is decoded as it plays, a little in each `update`. A clip that has yet to
+/// arrive is silent until it does, and music that was asked for then begins.
 class Mixer final : public Audio {
 public:
     static constexpr int rate = 44100;
@@ -49,7 +52,9 @@ private:
     };
 
     Mixer(const Assets& assets, Device device, ALCcontext* context);
+    /// Those that have arrived, and not yet been loaded.
     void loadEffects();
+    void catchUp();
     Voice& spareVoice();
 
     const Assets& assets_;
@@ -57,6 +62,8 @@ private:
     ALCcontext* context_;
 
     std::map<std::string, ALuint, std::less<>> effects_;
+    std::set<std::string, std::less<>> comingClips_;
+    std::string awaitedMusic_;
     std::array<Voice, voiceCount> voices_;
     long soundsStarted_ = 0;
     float soundVolume_ = 1;

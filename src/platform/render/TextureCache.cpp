@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -66,10 +67,16 @@ TextureCache::TextureCache(Assets& assets) : assets_(assets), budget_(fullBudget
     // Left to itself the allocator takes to keeping large blocks, and decoded pictures would never be given back.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+    constexpr std::array<unsigned char, 4> nothing{};
+    glGenTextures(1, &clear_);
+    glBindTexture(GL_TEXTURE_2D, clear_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nothing.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
 }
 
 TextureCache::~TextureCache() {
     for (const auto& [texture, resident] : residents_) glDeleteTextures(1, &resident.name);
+    glDeleteTextures(1, &clear_);
 }
 
 void TextureCache::beginFrame(Vec2 screenSize) {
@@ -78,6 +85,7 @@ void TextureCache::beginFrame(Vec2 screenSize) {
 }
 
 void TextureCache::need(const Texture& texture, bool closeUp) {
+    if (!assets_.hasArrived(texture.path)) return;
     auto found = residents_.find(&texture);
     if (found != residents_.end() && closeUp && found->second.halved) {
         glDeleteTextures(1, &found->second.name);
@@ -87,6 +95,11 @@ void TextureCache::need(const Texture& texture, bool closeUp) {
     Resident& resident = found->second;
     resident.lastUse = frame_;
     if (closeUp) resident.lastCloseUp = frame_;
+}
+
+unsigned TextureCache::nameOf(const Texture& texture) const {
+    const auto found = residents_.find(&texture);
+    return found == residents_.end() ? clear_ : found->second.name;
 }
 
 std::size_t TextureCache::bytes() const {

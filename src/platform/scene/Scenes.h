@@ -38,8 +38,12 @@ private:
         const Scene* scene = nullptr;
         bool allowed = true;
         bool listed = true;
+        /// Read ahead in turn.
         std::vector<std::string> files;
         std::size_t done = 0;
+        /// Those and their pictures that were yet to be delivered, for the scene reads them as it is built.
+        std::vector<std::string> awaited;
+        std::size_t awaitedAtFirst = 0;
     };
 
     /// Does a frame's share of the loading, and gives the scene once it is to be shown.
