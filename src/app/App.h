@@ -37,6 +37,7 @@ public:
 
     /// For a host that delivers the assets while the game runs.
     Assets& assets() { return assets_; }
+    const std::string& scene() { return world_.scenes().current(); }
 
     /// No frame may be run between these two.
     void loseGraphics() { gpu_.reset(); }

@@ -172,10 +172,36 @@ test('the page', async (suite) => {
     const noWebGl = () => { HTMLCanvasElement.prototype.getContext = () => null; };
     for (const [options, sentence] of [
       [{ before: noWebGl }, /no WebGL 2/],
-      [{ block: 'assets.bin' }, /could not be downloaded/],
-      [{ block: 'game.js' }, /could not be downloaded/],
+      [{ block: 'logo.*.bin' }, /could not be downloaded/],
+      [{ block: 'game.*.js' }, /could not be downloaded/],
+      [{ block: 'race.*.bin', early: true }, /could not be downloaded/],
     ]) {
-      assert.match(await (await browser.open(t, options)).trouble(), sentence);
+      const phone = await browser.open(t, options);
+      await phone.until(() => !document.querySelector('#trouble').hidden);
+      assert.match(await phone.trouble(), sentence);
     }
+  });
+
+  await suite.test('holds the logo until the menu has arrived, and says so when a delivery is cut short', async (t) => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const late = (route) => held.then(() => route.continue());
+    const phone = await browser.open(t, { early: true, route: ['**/menu.*.bin', late] });
+    const shown = (scene) => phone.page.evaluate((name) => performance.getEntriesByName(`scene ${name}`).length > 0, scene);
+    await phone.frames(60 * 20);
+    assert.ok(await shown('LogoScene'));
+    assert.ok(!(await shown('IniciScene')));
+    release();
+    await phone.until(() => performance.getEntriesByName('delivered menu').length > 0);
+    await phone.frames(60 * 5);
+    assert.ok(await shown('IniciScene'));
+
+    const cut = async (route) => {
+      const whole = await route.fetch();
+      await route.fulfill({ response: whole, body: (await whole.body()).subarray(0, 100000) });
+    };
+    const cutShort = await browser.open(t, { early: true, route: ['**/menu.*.bin', cut] });
+    await cutShort.until(() => !document.querySelector('#trouble').hidden);
+    assert.match(await cutShort.trouble(), /could not be downloaded/);
   });
 });

@@ -76,8 +76,11 @@ class Phone {
   requests = [];
   #fingers = new Map();
 
-  /** `before` is a function to run in the page first, and `block` a file whose download fails. */
-  static async open(browser, url, test, { device = phone, before, block } = {}) {
+  /**
+   * `before` is a function to run in the page first, `block` a file whose download fails, `route` a pattern of files
+   * and what to do with their requests, and `early` as for `load`.
+   */
+  static async open(browser, url, test, { device = phone, before, block, route, early } = {}) {
     const context = await browser.newContext({ ...device, isMobile: true, hasTouch: true, locale: 'en-GB' });
     test.after(() => context.close());
     const page = await context.newPage();
@@ -87,14 +90,19 @@ class Phone {
     page.on('request', (request) => opened.requests.push(request.url()));
     await page.addInitScript(takeControl);
     if (before) await page.addInitScript(before);
-    if (block) await page.route(`**/${block}`, (route) => route.fulfill({ status: 503 }));
-    await opened.load();
+    if (block) await page.route(`**/${block}`, (refused) => refused.fulfill({ status: 503 }));
+    if (route) await page.route(...route);
+    await opened.load({ early });
     return opened;
   }
 
-  async load() {
+  /** Unless `early`, waits for every delivery of assets, so that the page runs the same frames as the driver. */
+  async load({ early = false } = {}) {
     await this.page.goto(this.url);
-    await this.until(() => wantsFrames() || !document.querySelector('#trouble').hidden);
+    await this.until((started) => {
+      const delivered = performance.getEntriesByName('delivered rest').length > 0;
+      return (wantsFrames() && (started || delivered)) || !document.querySelector('#trouble').hidden;
+    }, early);
   }
 
   until(condition, argument) {

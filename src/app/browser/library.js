@@ -4,6 +4,10 @@ mergeInto(LibraryManager.library, {
     Module['onDataChanged']();
   },
 
+  pageSceneShown: function (name) {
+    Module['onSceneShown'](UTF8ToString(name));
+  },
+
   pageFail: function (reason) {
     Module['onFailure'](UTF8ToString(reason));
   },

@@ -16,6 +16,7 @@ extern "C" {
 void pageTuneAudio();
 void pageDataChanged();
 void pageFail(const char* reason);
+void pageSceneShown(const char* name);
 }
 
 namespace {
@@ -29,6 +30,9 @@ void guarded(Work work) {
         pageFail(error.what());
     }
 }
+
+/// The page is told when a scene is first drawn, for whoever measures how soon that is.
+std::string drawnScene;
 
 bool openGraphics() {
     EmscriptenWebGLContextAttributes attributes;
@@ -71,7 +75,10 @@ EMSCRIPTEN_KEEPALIVE void arrive(App* app, const char* path) {
 }
 
 EMSCRIPTEN_KEEPALIVE void frame(App* app, float seconds, float width, float height) {
-    guarded([&] { app->frame(seconds, {width, height}); });
+    guarded([&] {
+        app->frame(seconds, {width, height});
+        if (app->scene() != drawnScene) pageSceneShown((drawnScene = app->scene()).c_str());
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void touch(App* app, int finger, float x, float y) {

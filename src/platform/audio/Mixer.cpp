@@ -74,15 +74,11 @@ Mixer::~Mixer() {
 }
 
 void Mixer::loadEffects() {
-    comingClips_.clear();
+    arrivalsSeen_ = assets_.arrivals();
     for (const std::filesystem::path path : assets_.list("audio")) {
-        if (path.extension() != ".ogg") continue;
         const std::string name = path.stem();
-        if (effects_.contains(name)) continue;
-        if (!assets_.hasArrived(path.string())) {
-            comingClips_.insert(name);
+        if (path.extension() != ".ogg" || !assets_.hasArrived(path.string()) || !clipsSeen_.insert(name).second)
             continue;
-        }
         Vorbis clip(assets_, name);
         if (clip.frames() > longestEffectFrames) continue;
         ALuint& buffer = effects_[name];
@@ -93,8 +89,9 @@ void Mixer::loadEffects() {
 }
 
 void Mixer::playMusic(std::string_view clip) {
+    keepUp();
     stopMusic();
-    if (comingClips_.contains(clip)) {
+    if (!hasArrived(clip)) {
         awaitedMusic_ = clip;
         return;
     }
@@ -115,7 +112,7 @@ void Mixer::setMusicVolume(float volume) {
 }
 
 void Mixer::update() {
-    if (!comingClips_.empty()) catchUp();
+    keepUp();
     if (!music_) return;
     // Asked first: a source that runs dry later would be restarted with played blocks still in its queue.
     const bool stopped = !isPlaying(musicSource_);
@@ -131,16 +128,20 @@ void Mixer::update() {
     if (stopped) alSourcePlay(musicSource_);
 }
 
-void Mixer::catchUp() {
-    const auto arrived = [&](const std::string& clip) { return assets_.hasArrived("audio/" + clip + ".ogg"); };
-    if (std::none_of(comingClips_.begin(), comingClips_.end(), arrived)) return;
+bool Mixer::hasArrived(std::string_view clip) const {
+    return assets_.hasArrived("audio/" + std::string(clip) + ".ogg");
+}
+
+void Mixer::keepUp() {
+    if (assets_.arrivals() == arrivalsSeen_) return;
     loadEffects();
-    if (!awaitedMusic_.empty() && !comingClips_.contains(awaitedMusic_)) playMusic(std::string(awaitedMusic_));
+    if (!awaitedMusic_.empty() && hasArrived(awaitedMusic_)) playMusic(std::string(awaitedMusic_));
 }
 
 void Mixer::playSound(std::string_view clip, float scale) {
-    // Those yet to arrive are not missed much.
-    if (comingClips_.contains(clip)) return;
+    keepUp();
+    // One that is yet to arrive is not missed much.
+    if (!hasArrived(clip)) return;
     const auto effect = effects_.find(clip);
     if (effect == effects_.end()) throw Error("there is no sound effect '" + std::string(clip) + "'");
     Voice& voice = spareVoice();

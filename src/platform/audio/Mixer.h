@@ -54,7 +54,9 @@ private:
     Mixer(const Assets& assets, Device device, ALCcontext* context);
     /// Those that have arrived, and not yet been loaded.
     void loadEffects();
-    void catchUp();
+    bool hasArrived(std::string_view clip) const;
+    /// Loads the effects that have arrived since, and begins the music that waited for its clip.
+    void keepUp();
     Voice& spareVoice();
 
     const Assets& assets_;
@@ -62,7 +64,8 @@ private:
     ALCcontext* context_;
 
     std::map<std::string, ALuint, std::less<>> effects_;
-    std::set<std::string, std::less<>> comingClips_;
+    std::set<std::string, std::less<>> clipsSeen_;
+    int arrivalsSeen_ = 0;
     std::string awaitedMusic_;
     std::array<Voice, voiceCount> voices_;
     long soundsStarted_ = 0;

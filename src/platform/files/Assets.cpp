@@ -82,6 +82,7 @@ void Assets::expect(int delivery, const std::vector<std::string>& paths) {
 void Assets::arrive(const std::string& path) {
     if (coming_.erase(path) == 0) throw Error("assets/" + path + ": arrived unexpected");
     --missing_[deliveryOf_.at(path)];
+    ++arrivals_;
 }
 
 bool Assets::isDelivered(const std::string& path) const {

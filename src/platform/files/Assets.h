@@ -54,6 +54,8 @@ public:
     void expect(int delivery, const std::vector<std::string>& paths);
     void arrive(const std::string& path);
     bool hasArrived(const std::string& path) const { return !coming_.contains(path); }
+    /// How many files have arrived so far, for whoever looks out for them.
+    int arrivals() const { return arrivals_; }
     /// Whether the file is here, and with it every other of its delivery and of those before it.
     bool isDelivered(const std::string& path) const;
 
@@ -62,6 +64,7 @@ private:
     std::map<std::string, int, std::less<>> deliveryOf_;
     std::set<std::string, std::less<>> coming_;
     std::vector<int> missing_;
+    int arrivals_ = 0;
     std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> loaded_;
 };
 
