@@ -3,12 +3,14 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <utility>
 
 #include "platform/core/Error.h"
 #include "platform/files/Assets.h"
+#include "platform/render/Decoding.h"
 
 #define STBI_NO_STDIO
 #include <stb/stb_image.h>
@@ -82,6 +84,22 @@ TextureCache::~TextureCache() {
 void TextureCache::beginFrame(Vec2 screenSize) {
     ++frame_;
     budget_ = screenSize.y <= smallScreenHeight ? smallBudget : fullBudget;
+    // One a frame, for even the upload of a large texture takes a while.
+    const auto decoded = std::find_if(decoding_.begin(), decoding_.end(), [&](const Texture* texture) {
+        return residents_.contains(texture) || ahead::isDecoded(texture->path);
+    });
+    if (decoded == decoding_.end()) return;
+    const Texture& texture = **decoded;
+    decoding_.erase(decoded);
+    if (residents_.contains(&texture)) return ahead::forget(texture.path);
+    residents_.emplace(&texture, load(texture)).first->second.lastUse = frame_;
+}
+
+void TextureCache::prepare(const Texture& texture) {
+    if (residents_.contains(&texture) || !assets_.hasArrived(texture.path)) return;
+    if (std::find(decoding_.begin(), decoding_.end(), &texture) != decoding_.end()) return;
+    if (ahead::decode(texture.path, assets_.read(texture.path))) return decoding_.push_back(&texture);
+    need(texture, false);
 }
 
 void TextureCache::need(const Texture& texture, bool closeUp) {
@@ -116,11 +134,15 @@ TextureCache::Resident TextureCache::load(const Texture& texture) {
     stbi_info_from_memory(data, size, &resident.width, &resident.height, &resident.channels);
     if (resident.channels != 1) resident.channels = 4;
     makeRoom(resident.bytes());
+    resident.allocate();
+    if (ahead::upload(texture.path, resident.channels == 1)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return resident;
+    }
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(data, size, &resident.width, &resident.height, nullptr, resident.channels),
         stbi_image_free);
     if (!pixels) throw Error("assets/" + texture.path + ": " + stbi_failure_reason());
-    resident.allocate();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, resident.width, resident.height, resident.channels == 1 ? GL_RED : GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels.get());
     glGenerateMipmap(GL_TEXTURE_2D);

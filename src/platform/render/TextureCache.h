@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <vector>
 
 #include "platform/render/Picture.h"
 
@@ -26,6 +27,8 @@ public:
     /// has yet to arrive is clear until it does.
     void need(const Texture& texture, bool closeUp);
     unsigned nameOf(const Texture& texture) const;
+    /// Loads it ahead of its use: at once, or where pictures are decoded off this thread, once that is done.
+    void prepare(const Texture& texture);
     std::size_t bytes() const;
 
 private:
@@ -45,6 +48,7 @@ private:
 
     Assets& assets_;
     unsigned clear_ = 0;
+    std::vector<const Texture*> decoding_;
     std::map<const Texture*, Resident> residents_;
     std::size_t budget_;
     long frame_ = 0;
