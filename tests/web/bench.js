@@ -1,6 +1,6 @@
 // How soon the page shows the logo and the menu on a phone's line and processor, and how smooth its frames are.
 // It prints figures; it is not a test.
-//   node bench.js [SITE]   SITE is a built page, build/web unless given.
+//   node bench.js [SITE [LINE]]   SITE is a built page, build/web unless given; LINE one of those below.
 
 import { spawn } from 'node:child_process';
 import { readFile, stat } from 'node:fs/promises';
@@ -110,10 +110,16 @@ async function visit(page, protocol, received, race) {
     result[scene] = { seconds: at / 1000, megabytes: bytes / 1e6 };
   }
   if (race) {
-    await page.waitForTimeout(3000);
+    // A frame counts for a tenth of a second at most, so a slow one lets less time pass in the game than outside.
+    const settle = async (seconds) => {
+      const frames = await page.evaluate(() => frameTimes.length);
+      await page.waitForTimeout(seconds * 1000);
+      await page.waitForFunction((least) => frameTimes.length >= least, frames + seconds * 10, { timeout: 0 });
+    };
+    await settle(3);
     for (const press of race) {
       await tap(protocol, press);
-      await page.waitForTimeout(2500);
+      await settle(2);
     }
     // The last, which skips the comic before the race, is there only once the race has loaded.
     let raced = false;
@@ -125,8 +131,10 @@ async function visit(page, protocol, received, race) {
     const callbacks = (await page.evaluate(() => frameTimes)).filter(([start]) => start >= result.logo.seconds * 1000);
     const durations = callbacks.map(([, duration]) => duration);
     const gaps = callbacks.slice(1).map(([start], i) => start - callbacks[i][0]);
+    const marks = await page.evaluate(() => performance.getEntriesByType('mark').map(({ name, startTime }) => [name, startTime]));
+    const worst = [...callbacks].sort((a, b) => b[1] - a[1]).slice(0, 5);
     result.frames = {
-      race: raced, count: callbacks.length,
+      race: raced, count: callbacks.length, marks, worst,
       callback: [0.5, 0.95, 1].map((share) => percentile(durations, share)),
       interval: [0.5, 0.95, 1].map((share) => percentile(gaps, share)),
     };
@@ -142,7 +150,8 @@ async function main() {
   const race = await pressesToRace();
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
   console.log(`${site}, on a phone's screen with a processor ${slowdown} times slower`);
-  for (const [line, conditions] of Object.entries(lines)) {
+  const only = process.argv[3];
+  for (const [line, conditions] of Object.entries(lines).filter(([name]) => !only || name.startsWith(only))) {
     const context = await browser.newContext({ ...phone, isMobile: true, hasTouch: true, locale: 'en-GB' });
     const page = await context.newPage();
     await page.addInitScript(watchFrames);
@@ -164,6 +173,9 @@ async function main() {
         const ms = (values) => values.map((value) => value.toFixed(0)).join(' / ');
         console.log(`  ${frames.count} frames from the logo${frames.race ? ' into a race' : ' (the race was not reached)'}: ` +
           `callbacks p50 / p95 / max ${ms(frames.callback)} ms, intervals ${ms(frames.interval)} ms`);
+        const at = (time) => `${(time / 1000).toFixed(1)} s`;
+        console.log(`  the longest: ${frames.worst.map(([start, length]) => `${length.toFixed(0)} ms at ${at(start)}`).join(', ')}`);
+        console.log(`  marks: ${frames.marks.map(([name, time]) => `${name} ${at(time)}`).join(', ')}`);
       }
     }
     await context.close();

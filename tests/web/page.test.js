@@ -73,7 +73,8 @@ test('the page', async (suite) => {
     await reloaded.expectSamePicture('phone-chapters');
 
     assert.deepEqual(phone.errors, [missingSave]);
-    assert.deepEqual(phone.requests.filter((url) => !url.startsWith(phone.url)), []);
+    // The program's script runs from a blob of what it downloaded.
+    assert.deepEqual(phone.requests.filter((url) => !url.startsWith(phone.url) && !url.startsWith('blob:')), []);
   });
 
   await suite.test('takes two thumbs at once, a third finger, and a cancelled touch', async (t) => {
@@ -173,7 +174,7 @@ test('the page', async (suite) => {
     for (const [options, sentence] of [
       [{ before: noWebGl }, /no WebGL 2/],
       [{ block: 'logo.*.bin' }, /could not be downloaded/],
-      [{ block: 'game.*.js' }, /could not be downloaded/],
+      [{ block: 'game.*.js.bin' }, /could not be downloaded/],
       [{ block: 'race.*.bin', early: true }, /could not be downloaded/],
     ]) {
       const phone = await browser.open(t, options);

@@ -15,12 +15,16 @@ export async function fetchBuild() {
   return response.json();
 }
 
-export function runScript(url) {
-  return new Promise((resolve, reject) => {
-    const script = Object.assign(document.createElement('script'), { src: url, onload: resolve });
-    script.onerror = () => reject(new Error(`${url} did not arrive`));
+/** Runs a gzipped script. */
+export async function runScript(url, onBytes) {
+  const text = await new Response(await gunzipped(url, onBytes)).blob();
+  const source = URL.createObjectURL(new Blob([text], { type: 'text/javascript' }));
+  await new Promise((resolve, reject) => {
+    const script = Object.assign(document.createElement('script'), { src: source, onload: resolve });
+    script.onerror = () => reject(new Error(`${url} did not run`));
     document.head.append(script);
   });
+  URL.revokeObjectURL(source);
 }
 
 /** The unpacked body of a gzipped file: `onBytes` hears the length of each piece that arrives. */

@@ -91,10 +91,11 @@ async function downloadFirst() {
   const build = await fetchBuild();
   const [first] = build.deliveries;
   let arrived = 0;
-  const count = (bytes) => showProgress((arrived += bytes) / (build.program.bytes + first.bytes));
+  const total = build.script.bytes + build.program.bytes + first.bytes;
+  const count = (bytes) => showProgress((arrived += bytes) / total);
   const programDownload = gunzipped(build.program.file, count).then((body) => new Response(body).arrayBuffer());
   const firstBody = gunzipped(first.file, count);
-  await runScript(build.script);
+  await runScript(build.script.file, count);
   return { build, wasmBinary: await programDownload, firstBody };
 }
 
