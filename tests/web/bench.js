@@ -17,6 +17,9 @@ const lines = {
 };
 const slowdown = 4;
 const { width, height } = phone.viewport;
+// In seconds of the game, after the menu shows.
+const firstPress = 3;
+const betweenPresses = 2;
 // What a new player presses on the way to the first race, as in page.test.js.
 const onwards = [
   'ApretarBotoSeguentExplicacio', 'ApretarBotoTancarExplicacio', 'ApretarBotoSkipPrePartida', 'AvancarPaginaComic',
@@ -73,23 +76,28 @@ async function pressesToRace() {
     return JSON.parse((await answers.next()).value);
   };
   const presses = [];
-  await ask('wait 15');
-  for (let tries = 0; tries < 60; ++tries) {
-    const state = await ask('wait 1');
-    if (state.scene === 'SampleScene') break;
+  // On the same times as the page presses them.
+  while ((await ask('wait 0.1')).scene !== 'IniciScene');
+  let state = await ask(`wait ${firstPress}`);
+  for (let tries = 0; tries < 60 && state.scene !== 'SampleScene'; ++tries) {
     const { buttons } = await ask('ui');
     const button = onwards.map((action) => buttons.find((found) => found.action === action)).find(Boolean);
-    if (!button) continue;
-    presses.push({ action: button.action, x: button.x, y: button.y });
-    for (const command of [`touch 0 ${button.x} ${button.y}`, 'wait 0.05', 'lift 0', 'wait 0.05']) await ask(command);
+    if (button) {
+      presses.push({ action: button.action, x: button.x, y: button.y });
+      for (const command of [`touch 0 ${button.x} ${button.y}`, 'wait 0.05', 'lift 0']) await ask(command);
+    }
+    state = await ask(`wait ${betweenPresses}`);
   }
   driver.stdin.end();
   return presses;
 }
 
-async function tap(protocol, { x, y }) {
+/** For a few frames, as a finger does. */
+async function tap(page, protocol, { x, y }) {
   const touch = { id: 0, x: x * width, y: (1 - y) * height };
   await protocol.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [touch] });
+  const frames = await page.evaluate(() => frameTimes.length);
+  await page.waitForFunction((least) => frameTimes.length >= least, frames + 3, { timeout: 0 });
   await protocol.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
 
@@ -116,16 +124,16 @@ async function visit(page, protocol, received, race) {
       await page.waitForTimeout(seconds * 1000);
       await page.waitForFunction((least) => frameTimes.length >= least, frames + seconds * 10, { timeout: 0 });
     };
-    await settle(3);
+    await settle(firstPress);
     for (const press of race) {
-      await tap(protocol, press);
-      await settle(2);
+      await tap(page, protocol, press);
+      await settle(betweenPresses);
     }
     // The last, which skips the comic before the race, is there only once the race has loaded.
     let raced = false;
     for (let tries = 0; tries < 20 && !raced; ++tries) {
       raced = await waitFor('scene SampleScene', 2).then(() => true, () => false);
-      if (!raced) await tap(protocol, race.at(-1));
+      if (!raced) await tap(page, protocol, race.at(-1));
     }
     await page.waitForTimeout(5000);
     const callbacks = (await page.evaluate(() => frameTimes)).filter(([start]) => start >= result.logo.seconds * 1000);

@@ -73,12 +73,13 @@ Mixer::~Mixer() {
     alcDestroyContext(context_);
 }
 
-void Mixer::loadEffects() {
-    arrivalsSeen_ = assets_.arrivals();
+void Mixer::loadEffects(std::size_t most) {
+    const int arrivals = assets_.arrivals();
     for (const std::filesystem::path path : assets_.list("audio")) {
         const std::string name = path.stem();
-        if (path.extension() != ".ogg" || !assets_.hasArrived(path.string()) || !clipsSeen_.insert(name).second)
-            continue;
+        if (path.extension() != ".ogg" || !assets_.hasArrived(path.string()) || clipsSeen_.contains(name)) continue;
+        if (most-- == 0) return;
+        clipsSeen_.insert(name);
         Vorbis clip(assets_, name);
         if (clip.frames() > longestEffectFrames) continue;
         ALuint& buffer = effects_[name];
@@ -86,6 +87,7 @@ void Mixer::loadEffects() {
         std::vector<std::int16_t> samples(clip.frames() * Vorbis::channels);
         fill(buffer, clip, samples);
     }
+    arrivalsSeen_ = arrivals;
 }
 
 void Mixer::playMusic(std::string_view clip) {
@@ -134,14 +136,15 @@ bool Mixer::hasArrived(std::string_view clip) const {
 
 void Mixer::keepUp() {
     if (assets_.arrivals() == arrivalsSeen_) return;
-    loadEffects();
+    // One a frame, for decoding a clip takes a while.
+    loadEffects(1);
     if (!awaitedMusic_.empty() && hasArrived(awaitedMusic_)) playMusic(std::string(awaitedMusic_));
 }
 
 void Mixer::playSound(std::string_view clip, float scale) {
     keepUp();
-    // One that is yet to arrive is not missed much.
-    if (!hasArrived(clip)) return;
+    // One that is yet to arrive, or to be loaded, is not missed much.
+    if (!clipsSeen_.contains(clip) && assets_.has("audio/" + std::string(clip) + ".ogg")) return;
     const auto effect = effects_.find(clip);
     if (effect == effects_.end()) throw Error("there is no sound effect '" + std::string(clip) + "'");
     Voice& voice = spareVoice();

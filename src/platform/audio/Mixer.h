@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,8 +53,8 @@ private:
     };
 
     Mixer(const Assets& assets, Device device, ALCcontext* context);
-    /// Those that have arrived, and not yet been loaded.
-    void loadEffects();
+    /// Those that have arrived and have not been loaded, or that many of them.
+    void loadEffects(std::size_t most = SIZE_MAX);
     bool hasArrived(std::string_view clip) const;
     /// Loads the effects that have arrived since, and begins the music that waited for its clip.
     void keepUp();
