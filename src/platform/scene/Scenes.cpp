@@ -41,8 +41,10 @@ void Scenes::allowActivation() {
 float Scenes::progress() const {
     if (!load_) return 1;
     if (!load_->listed) return 0;
-    const std::size_t done = load_->done + load_->awaitedAtFirst - load_->awaited.size();
-    const std::size_t total = load_->files.size() + load_->awaitedAtFirst;
+    const Load& load = *load_;
+    const std::size_t done =
+        load.done + load.awaitedAtFirst - load.awaited.size() + load.undeliveredAtFirst - load.undelivered.size();
+    const std::size_t total = load.files.size() + load.awaitedAtFirst + load.undeliveredAtFirst;
     if (done == total) return heldProgress;
     // In whole percents, because this is shown to the player.
     return static_cast<float>(90 * done / total) / 100;  // NOLINT(bugprone-integer-division)
@@ -52,16 +54,20 @@ const Scene* Scenes::advance(World& world) {
     if (!load_) return nullptr;
     Load& load = *load_;
     Assets& assets = world.assets();
+    const auto arrived = [&](const std::string& file) { return assets.hasArrived(file); };
     const auto delivered = [&](const std::string& file) { return assets.isDelivered(file); };
     if (!std::exchange(load.listed, true) && load.scene->needs) {
         const std::vector<std::string> needed = filesNeededBy(*load.scene, world);
         // Textures are read through their sheet's index.
         std::copy_if(needed.begin(), needed.end(), std::back_inserter(load.files),
                      [](const std::string& file) { return !file.ends_with(".png"); });
-        std::remove_copy_if(needed.begin(), needed.end(), std::back_inserter(load.awaited), delivered);
+        std::remove_copy_if(needed.begin(), needed.end(), std::back_inserter(load.awaited), arrived);
+        std::remove_copy_if(needed.begin(), needed.end(), std::back_inserter(load.undelivered), delivered);
         load.awaitedAtFirst = load.awaited.size();
+        load.undeliveredAtFirst = load.undelivered.size();
     }
-    std::erase_if(load.awaited, delivered);
+    std::erase_if(load.awaited, arrived);
+    std::erase_if(load.undelivered, delivered);
     for (int i = 0; i < filesPerFrame && load.done < load.files.size(); ++i) {
         // A file of a later delivery holds the load up until it is here, and its pictures with it.
         if (!assets.hasArrived(load.files[load.done])) break;
@@ -71,7 +77,7 @@ const Scene* Scenes::advance(World& world) {
         if (texture && world.services().prepareTexture) world.services().prepareTexture(*texture);
     }
     // What a scene reads as it is built, and does not list, came with what it lists or before.
-    if (load.done < load.files.size() || !load.awaited.empty() || !load.allowed) return nullptr;
+    if (load.done < load.files.size() || !load.undelivered.empty() || !load.allowed) return nullptr;
     const Scene* ready = load.scene;
     current_ = ready->name;
     load_.reset();
