@@ -38,6 +38,10 @@ public:
     void setSuspended(bool suspended);
     void stopSounds();
 
+    /// For a host that delivers the assets while the game runs.
+    Assets& assets() { return assets_; }
+    const std::string& scene() { return world_.scenes().current(); }
+
     /// No frame may be run between these two.
     void loseGraphics() { gpu_.reset(); }
     void restoreGraphics() { gpu_.emplace(assets_); }

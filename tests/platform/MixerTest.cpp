@@ -36,6 +36,24 @@ TEST(Mixer, MusicThatRanDryComesBackAndStoppedMusicDoesNot) {
     EXPECT_EQ(peakOf(out.listen(1)), 0);
 }
 
+TEST(Mixer, ClipsThatAreYetToArriveAreSilentAndTheMusicAskedForBeginsWhenItsClipArrives) {
+    Assets assets(assetsBesideProgram());
+    assets.expect(0, {"audio/musicaMenus.ogg", "audio/explosio1.ogg"});
+    Loopback out(assets);
+    out.mixer().playMusic("musicaMenus");
+    out.mixer().playSound("explosio1", 1);
+    EXPECT_EQ(peakOf(out.listen(0.5F)), 0);
+    EXPECT_THROW(out.mixer().playSound("nothing", 1), Error);
+
+    assets.arrive("audio/musicaMenus.ogg");
+    assets.arrive("audio/explosio1.ogg");
+    EXPECT_GT(peakOf(out.listen(0.5F)), 0.1F);
+    out.mixer().stopMusic();
+    out.listen(0.2F);
+    out.mixer().playSound("explosio1", 1);
+    EXPECT_GT(peakOf(out.listen(0.5F)), 0.1F);
+}
+
 TEST(Mixer, OneSoundTooManyTakesThePlaceOfTheOldest) {
     Loopback out;
     const auto addSilent = [&] { out.mixer().playSound("teenAtac", 0); };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/files/Files.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Volume.h"
 #include "platform/scene/Path.h"
@@ -123,6 +124,37 @@ TEST(World, AHeldSceneStopsAtNinetyPercentAndOnlyKeptObjectsSurviveIt) {
     EXPECT_TRUE(kept && kept->isActiveInHierarchy());
     EXPECT_FALSE(lost);
     EXPECT_EQ(stage.world.time.scale, 1);
+}
+
+TEST(World, ASceneWaitsForTheFilesThatItNeedsAndForAllThatCameBeforeThem) {
+    Assets assets(assetsBesideProgram());
+    const TemporaryFolder folder;
+    World world({.assets = &assets, .dataFolder = folder.path()});
+    // The logo's sheet, an animation and its pictures, and a sound that the scene reads unlisted in between.
+    assets.expect(1, {"art/logo/logo.png", "audio/swoosh.ogg"});
+    assets.expect(2, {"animation/startup.toml"});
+    bool built = false;
+    Scenes& scenes = world.scenes();
+    scenes.add({"next", [&](Object&) { built = true; },
+                [](World&) {
+                    return std::vector<std::string>{"art/logo", "animation/startup"};
+                }});
+    EXPECT_TRUE(assets.has("audio/swoosh.ogg"));
+    EXPECT_THROW(assets.read("audio/swoosh.ogg"), Error);
+    EXPECT_THAT(assets.list("animation/startup"), ElementsAre("animation/startup.toml"));
+
+    scenes.loadInBackground("next", true);
+    const auto arriveAfterASecond = [&](const std::string& path) {
+        for (int frame = 0; frame < 60; ++frame) world.runFrame(1.0F / 60);
+        EXPECT_FALSE(built) << path;
+        EXPECT_LT(scenes.progress(), 0.9F) << path;
+        assets.arrive(path);
+    };
+    for (const char* path : {"animation/startup.toml", "art/logo/logo.png", "audio/swoosh.ogg"})
+        arriveAfterASecond(path);
+    world.runFrame(1.0F / 60);
+    EXPECT_TRUE(built);
+    EXPECT_THROW(assets.arrive("audio/swoosh.ogg"), Error);
 }
 
 TEST(World, ASceneThatNeedsWhatDoesNotExistIsAnError) {

@@ -17,9 +17,9 @@ const engines = {
   webkit: { start: startWebKit, fingers: 1 },
 };
 
-/** The page offers to be played offline once the scripts that it loaded, apart from the program, use a worker. */
+/** The page offers to be played offline once the scripts that it loaded use a worker. */
 async function offersOffline({ paths }) {
-  const scripts = [...new Set(paths)].filter((path) => path.endsWith('.js') && path !== '/game.js');
+  const scripts = [...new Set(paths)].filter((path) => path.endsWith('.js'));
   const sources = await Promise.all(scripts.map((path) => readFile(`${build}/web${path}`, 'utf8')));
   return sources.some((source) => source.includes('serviceWorker'));
 }

@@ -82,6 +82,9 @@ function lookForUpdate(phone) {
 }
 
 test('the page', async (suite) => {
+  const published = JSON.parse(await readFile(`${build}/web/build.json`, 'utf8'));
+  const downloads = [published.script, published.program, ...published.deliveries].map(({ file }) => `/${file}`);
+  const logo = published.deliveries[0].file;
   const siteFiles = (await readdir(`${build}/web`)).filter((file) => file !== 'worker.js').length;
   const browser = await startBrowser();
   suite.after(browser.stop);
@@ -121,7 +124,8 @@ test('the page', async (suite) => {
     await reloaded.expectSamePicture('phone-chapters');
 
     assert.deepEqual(phone.errors, []);
-    assert.deepEqual(phone.requests.filter((url) => !url.startsWith(phone.url)), []);
+    // The program's script runs from a blob of what it downloaded.
+    assert.deepEqual(phone.requests.filter((url) => !url.startsWith(phone.url) && !url.startsWith('blob:')), []);
     const stored = await phone.page.evaluate(() => JSON.parse(localStorage.getItem('trunvale')));
     // The save and its last whole copy, and nothing else of the data folder.
     assert.ok(Object.keys(stored).includes(saveFile), Object.keys(stored));
@@ -236,7 +240,7 @@ test('the page', async (suite) => {
     await keepProgress(phone, await Twins.start(phone, t, data), data);
     await untilCached(phone, siteFiles);
     // The program and the assets are the most of the download, and the page's download fills the cache.
-    assert.deepEqual(browser.server.paths.filter((path) => path.endsWith('.bin')).sort(), ['/assets.bin', '/game.bin']);
+    assert.deepEqual(browser.server.paths.filter((path) => path.endsWith('.bin')).sort(), downloads.sort());
     await phone.page.context().setOffline(true);
     await phone.relaunch();
     await expectChapters(await Twins.start(phone, t, data), 'phone-chapters-offline');
@@ -330,18 +334,44 @@ test('the page', async (suite) => {
     const noWebGl = () => { HTMLCanvasElement.prototype.getContext = () => null; };
     for (const [options, sentence] of [
       [{ before: noWebGl }, /no WebGL 2/],
-      [{ block: 'assets.bin' }, /could not be downloaded/],
-      [{ block: 'game.js' }, /could not be downloaded/],
+      [{ block: 'logo.*.bin' }, /could not be downloaded/],
+      [{ block: 'game.*.js.bin' }, /could not be downloaded/],
+      [{ block: 'race.*.bin', early: true }, /could not be downloaded/],
     ]) {
-      assert.match(await (await browser.open(t, options)).trouble(), sentence);
+      const phone = await browser.open(t, options);
+      await phone.until(() => !document.querySelector('#trouble').hidden);
+      assert.match(await phone.trouble(), sentence);
     }
     t.after(() => Object.assign(browser.server, { site: `${build}/web`, cut: null }));
-    browser.server.cut = '/assets.bin';
+    browser.server.cut = `/${logo}`;
     assert.match(await (await browser.open(t)).trouble(), /could not be downloaded/);
     browser.server.cut = null;
     // A server that sends a file of another build, where unpacking it alone would not show the fault.
 
-    browser.server.site = await nextVersion(t, 'Trunvale', (site) => writeFile(`${site}/assets.bin`, gzipSync('old')));
+    browser.server.site = await nextVersion(t, 'Trunvale', (site) => writeFile(`${site}/${logo}`, gzipSync('old')));
     assert.match(await (await browser.open(t)).trouble(), /could not be downloaded/);
+  });
+
+  await suite.test('holds the logo until the menu has arrived, and says so when a delivery is cut short', async (t) => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const late = (route) => held.then(() => route.continue());
+    const phone = await browser.open(t, { early: true, route: ['**/menu.*.bin', late] });
+    const shown = (scene) => phone.page.evaluate((name) => performance.getEntriesByName(`scene ${name}`).length > 0, scene);
+    await phone.frames(60 * 20);
+    assert.ok(await shown('LogoScene'));
+    assert.ok(!(await shown('IniciScene')));
+    release();
+    await phone.until(() => performance.getEntriesByName('delivered menu').length > 0);
+    await phone.frames(60 * 5);
+    assert.ok(await shown('IniciScene'));
+
+    const cut = async (route) => {
+      const whole = await route.fetch();
+      await route.fulfill({ response: whole, body: (await whole.body()).subarray(0, 100000) });
+    };
+    const cutShort = await browser.open(t, { early: true, route: ['**/menu.*.bin', cut] });
+    await cutShort.until(() => !document.querySelector('#trouble').hidden);
+    assert.match(await cutShort.trouble(), /could not be downloaded/);
   });
 });

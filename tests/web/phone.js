@@ -73,6 +73,13 @@ export async function startBrowser() {
   };
 }
 
+/** Runs in the page: whether it is ready for a test, or shows why it cannot be. */
+export function waitedFor(started) {
+  const delivered = performance.getEntriesByName('delivered rest').length > 0;
+  const covered = [...document.querySelectorAll('#trouble, #elsewhere')].some((cover) => !cover.hidden);
+  return (wantsFrames() && (started || delivered)) || covered;
+}
+
 /** Runs in the page, before its own scripts: the test gives the frames and the seed, and listens to the output. */
 export function takeControl() {
   const waiting = new Map();
@@ -117,18 +124,22 @@ export class Phone {
   requests = [];
   #fingers = new Map();
 
-  /** `before` is a function to run in the page first, and `block` a file whose download fails. */
-  static async open(browser, url, test, { device = phone, before, block } = {}) {
+  /**
+   * `before` is a function to run in the page first, `block` a file whose download fails, `route` a pattern of files
+   * and what to do with their requests, and `early` as for `load`.
+   */
+  static async open(browser, url, test, { device = phone, before, block, route, early } = {}) {
     // What the page's service worker downloads passes by the routes.
-    const serviceWorkers = block ? 'block' : 'allow';
+    const serviceWorkers = block || route ? 'block' : 'allow';
     const context = await browser.newContext({
       ...device, isMobile: true, hasTouch: true, locale: 'en-GB', serviceWorkers,
     });
     test.after(() => context.close());
     const opened = Object.assign(new Phone(), { url, device, before });
     await opened.#open(await context.newPage());
-    if (block) await opened.page.route(`**/${block}`, (route) => route.fulfill({ status: 503 }));
-    await opened.load();
+    if (block) await opened.page.route(`**/${block}`, (refused) => refused.fulfill({ status: 503 }));
+    if (route) await opened.page.route(...route);
+    await opened.load({ early });
     return opened;
   }
 
@@ -157,11 +168,10 @@ export class Phone {
     await this.load();
   }
 
-  async load() {
+  /** Unless `early`, waits for every delivery of assets, so that the page runs the same frames as the driver. */
+  async load({ early = false } = {}) {
     await this.page.goto(this.url);
-    await this.until(() => {
-      return wantsFrames() || [...document.querySelectorAll('#trouble, #elsewhere')].some((cover) => !cover.hidden);
-    });
+    await this.until(waitedFor, early);
   }
 
   screenshot(path) {

@@ -3,7 +3,7 @@
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { writeFile } from 'node:fs/promises';
-import { phone, Phone, serve, takeControl } from './phone.js';
+import { phone, Phone, serve, takeControl, waitedFor } from './phone.js';
 
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
@@ -120,9 +120,7 @@ class WebKitPhone extends Phone {
 
   async load() {
     await this.#session('POST', '/url', { url: this.url });
-    await this.until(() => {
-      return wantsFrames() || [...document.querySelectorAll('#trouble, #elsewhere')].some((cover) => !cover.hidden);
-    });
+    await this.until(waitedFor, false);
   }
 
   /** Runs `script` in the page, and gathers the errors that the page has seen so far. */

@@ -5,6 +5,10 @@ mergeInto(LibraryManager.library, {
     return Module['onDataChanged']() === false ? 0 : 1;
   },
 
+  pageSceneShown: function (name) {
+    Module['onSceneShown'](UTF8ToString(name));
+  },
+
   pageFail: function (reason) {
     Module['onFailure'](UTF8ToString(reason));
   },

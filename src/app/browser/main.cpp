@@ -3,6 +3,10 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include "app/App.h"
 
 using trunvale::App;
@@ -12,6 +16,7 @@ extern "C" {
 void pageTuneAudio();
 bool pageDataChanged();
 void pageFail(const char* reason);
+void pageSceneShown(const char* name);
 }
 
 namespace {
@@ -25,6 +30,9 @@ void guarded(Work work) {
         pageFail(error.what());
     }
 }
+
+/// The page is told when a scene is first drawn, for whoever measures how soon that is.
+std::string drawnScene;
 
 bool openGraphics() {
     EmscriptenWebGLContextAttributes attributes;
@@ -56,8 +64,26 @@ EMSCRIPTEN_KEEPALIVE void warnProgressNotKept(App* app) {
     app->warnProgressNotKept();
 }
 
+/// Names the assets that are yet to download, one a line, before the first frame.
+EMSCRIPTEN_KEEPALIVE void expect(App* app, int delivery, const char* paths) {
+    guarded([&] {
+        std::vector<std::string> files;
+        std::istringstream lines(paths);
+        for (std::string line; std::getline(lines, line);) files.push_back(line);
+        app->assets().expect(delivery, files);
+    });
+}
+
+/// Each as soon as it is in the file system.
+EMSCRIPTEN_KEEPALIVE void arrive(App* app, const char* path) {
+    guarded([&] { app->assets().arrive(path); });
+}
+
 EMSCRIPTEN_KEEPALIVE void frame(App* app, float seconds, float width, float height) {
-    guarded([&] { app->frame(seconds, {width, height}); });
+    guarded([&] {
+        app->frame(seconds, {width, height});
+        if (app->scene() != drawnScene) pageSceneShown((drawnScene = app->scene()).c_str());
+    });
 }
 
 EMSCRIPTEN_KEEPALIVE void touch(App* app, int finger, float x, float y) {

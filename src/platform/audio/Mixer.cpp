@@ -73,10 +73,13 @@ Mixer::~Mixer() {
     alcDestroyContext(context_);
 }
 
-void Mixer::loadEffects() {
+void Mixer::loadEffects(std::size_t most) {
+    const int arrivals = assets_.arrivals();
     for (const std::filesystem::path path : assets_.list("audio")) {
-        if (path.extension() != ".ogg") continue;
         const std::string name = path.stem();
+        if (path.extension() != ".ogg" || !assets_.hasArrived(path.string()) || clipsSeen_.contains(name)) continue;
+        if (most-- == 0) return;
+        clipsSeen_.insert(name);
         Vorbis clip(assets_, name);
         if (clip.frames() > longestEffectFrames) continue;
         ALuint& buffer = effects_[name];
@@ -84,16 +87,23 @@ void Mixer::loadEffects() {
         std::vector<std::int16_t> samples(clip.frames() * Vorbis::channels);
         fill(buffer, clip, samples);
     }
+    arrivalsSeen_ = arrivals;
 }
 
 void Mixer::playMusic(std::string_view clip) {
+    keepUp();
     stopMusic();
+    if (!hasArrived(clip)) {
+        awaitedMusic_ = clip;
+        return;
+    }
     music_.emplace(assets_, clip);
     spareBlocks_.assign(blocks_.begin(), blocks_.end());
     update();
 }
 
 void Mixer::stopMusic() {
+    awaitedMusic_.clear();
     alSourceStop(musicSource_);
     alSourcei(musicSource_, AL_BUFFER, AL_NONE);
     music_.reset();
@@ -104,6 +114,7 @@ void Mixer::setMusicVolume(float volume) {
 }
 
 void Mixer::update() {
+    keepUp();
     if (!music_) return;
     // Asked first: a source that runs dry later would be restarted with played blocks still in its queue.
     const bool stopped = !isPlaying(musicSource_);
@@ -119,7 +130,21 @@ void Mixer::update() {
     if (stopped) alSourcePlay(musicSource_);
 }
 
+bool Mixer::hasArrived(std::string_view clip) const {
+    return assets_.hasArrived("audio/" + std::string(clip) + ".ogg");
+}
+
+void Mixer::keepUp() {
+    if (assets_.arrivals() == arrivalsSeen_) return;
+    // One a frame, for decoding a clip takes a while.
+    loadEffects(1);
+    if (!awaitedMusic_.empty() && hasArrived(awaitedMusic_)) playMusic(std::string(awaitedMusic_));
+}
+
 void Mixer::playSound(std::string_view clip, float scale) {
+    keepUp();
+    // One that is yet to arrive, or to be loaded, is not missed much.
+    if (!clipsSeen_.contains(clip) && assets_.has("audio/" + std::string(clip) + ".ogg")) return;
     const auto effect = effects_.find(clip);
     if (effect == effects_.end()) throw Error("there is no sound effect '" + std::string(clip) + "'");
     Voice& voice = spareVoice();

@@ -4,9 +4,12 @@
 #include <AL/alc.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "platform/audio/Audio.h"
@@ -15,7 +18,8 @@
 namespace trunvale {
 
 /// Plays the game's sound through OpenAL, whose current context belongs to the whole process: have one at a time.
-/// Effects are decoded when it is made; music is decoded as it plays, a little in each `update`.
+/// Effects are decoded when it is made; music is decoded as it plays, a little in each `update`. A clip that has yet to
+/// arrive is silent until it does, and music that was asked for then begins.
 class Mixer final : public Audio {
 public:
     static constexpr int rate = 44100;
@@ -49,7 +53,11 @@ private:
     };
 
     Mixer(const Assets& assets, Device device, ALCcontext* context);
-    void loadEffects();
+    /// Those that have arrived and have not been loaded, or that many of them.
+    void loadEffects(std::size_t most = SIZE_MAX);
+    bool hasArrived(std::string_view clip) const;
+    /// Loads the effects that have arrived since, and begins the music that waited for its clip.
+    void keepUp();
     Voice& spareVoice();
 
     const Assets& assets_;
@@ -57,6 +65,9 @@ private:
     ALCcontext* context_;
 
     std::map<std::string, ALuint, std::less<>> effects_;
+    std::set<std::string, std::less<>> clipsSeen_;
+    int arrivalsSeen_ = 0;
+    std::string awaitedMusic_;
     std::array<Voice, voiceCount> voices_;
     long soundsStarted_ = 0;
     float soundVolume_ = 1;

@@ -30,18 +30,24 @@ Data Assets::parse(const std::string& path) const {
 }
 
 std::string Assets::read(const std::string& path) const {
+    if (!hasArrived(path)) throw Error("assets/" + path + ": has not arrived yet");
     if (auto bytes = readFile(folder_ + "/" + path)) return std::move(*bytes);
     throw Error("assets/" + path + ": cannot be read");
 }
 
 bool Assets::has(const std::string& path) const {
-    return fs::exists(folder_ + "/" + path);
+    return !hasArrived(path) || fs::exists(folder_ + "/" + path);
 }
 
 std::vector<std::string> Assets::list(const std::string& path) const {
     const fs::path target = folder_ + "/" + path;
     std::vector<std::string> files;
     const auto note = [&](const fs::path& file) { files.push_back(file.string().substr(folder_.size() + 1)); };
+    for (const std::string& coming : coming_) {
+        const fs::path file = folder_ + "/" + coming;
+        const bool within = coming.starts_with(path + "/");
+        if (within || (file.parent_path() == target.parent_path() && file.stem() == target.filename())) note(file);
+    }
     if (fs::is_directory(target)) {
         for (const auto& entry : fs::recursive_directory_iterator(target)) {
             if (entry.is_regular_file()) note(entry.path());
@@ -52,6 +58,7 @@ std::vector<std::string> Assets::list(const std::string& path) const {
         }
     }
     std::sort(files.begin(), files.end());
+    files.erase(std::unique(files.begin(), files.end()), files.end());
     return files;
 }
 
@@ -61,6 +68,27 @@ const Texture* Assets::readAhead(const std::string& path) {
     if (path.starts_with("animation/")) get<Animation>(name);
     if (path.starts_with("art/") && path.ends_with(".index")) return get<Sheet>(name).shared;
     return nullptr;
+}
+
+void Assets::expect(int delivery, const std::vector<std::string>& paths) {
+    if (missing_.size() <= static_cast<std::size_t>(delivery)) missing_.resize(delivery + 1);
+    for (const std::string& path : paths) {
+        if (!deliveryOf_.emplace(path, delivery).second) throw Error("assets/" + path + ": expected twice");
+        coming_.insert(path);
+        ++missing_[delivery];
+    }
+}
+
+void Assets::arrive(const std::string& path) {
+    if (coming_.erase(path) == 0) throw Error("assets/" + path + ": arrived unexpected");
+    --missing_[deliveryOf_.at(path)];
+    ++arrivals_;
+}
+
+bool Assets::isDelivered(const std::string& path) const {
+    const auto found = deliveryOf_.find(path);
+    if (found == deliveryOf_.end()) return true;
+    return std::all_of(missing_.begin(), missing_.begin() + found->second + 1, [](int count) { return count == 0; });
 }
 
 }  // namespace trunvale

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -48,8 +49,22 @@ public:
     /// Loads a listed sheet or animation ahead of its first use, and gives the texture that it has, if any.
     const Texture* readAhead(const std::string& path);
 
+    /// For a host that delivers files while the game runs, as the page does: these are still to come, in the delivery
+    /// of that number, and deliveries come in order. `has` and `list` count them already; `read` refuses them.
+    void expect(int delivery, const std::vector<std::string>& paths);
+    void arrive(const std::string& path);
+    bool hasArrived(const std::string& path) const { return !coming_.contains(path); }
+    /// How many files have arrived so far, for whoever looks out for them.
+    int arrivals() const { return arrivals_; }
+    /// Whether the file is here, and with it every other of its delivery and of those before it.
+    bool isDelivered(const std::string& path) const;
+
 private:
     std::string folder_;
+    std::map<std::string, int, std::less<>> deliveryOf_;
+    std::set<std::string, std::less<>> coming_;
+    std::vector<int> missing_;
+    int arrivals_ = 0;
     std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> loaded_;
 };
 

@@ -16,7 +16,7 @@ public:
     ~Gpu();
 
     void draw(World& world);
-    void prepare(const Texture& texture) { textures_.need(texture, false); }
+    void prepare(const Texture& texture) { textures_.prepare(texture); }
 
     /// Of the last frame.
     int drawCalls() const { return drawCalls_; }

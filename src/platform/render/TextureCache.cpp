@@ -3,11 +3,14 @@
 #include <GLES3/gl3.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <utility>
 
 #include "platform/core/Error.h"
 #include "platform/files/Assets.h"
+#include "platform/render/Decoding.h"
 
 #define STBI_NO_STDIO
 #include <stb/stb_image.h>
@@ -66,18 +69,41 @@ TextureCache::TextureCache(Assets& assets) : assets_(assets), budget_(fullBudget
     // Left to itself the allocator takes to keeping large blocks, and decoded pictures would never be given back.
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+    constexpr std::array<unsigned char, 4> nothing{};
+    glGenTextures(1, &clear_);
+    glBindTexture(GL_TEXTURE_2D, clear_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, nothing.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
 }
 
 TextureCache::~TextureCache() {
     for (const auto& [texture, resident] : residents_) glDeleteTextures(1, &resident.name);
+    glDeleteTextures(1, &clear_);
 }
 
 void TextureCache::beginFrame(Vec2 screenSize) {
     ++frame_;
     budget_ = screenSize.y <= smallScreenHeight ? smallBudget : fullBudget;
+    // One a frame, for even the upload of a large texture takes a while.
+    const auto decoded = std::find_if(decoding_.begin(), decoding_.end(), [&](const Texture* texture) {
+        return residents_.contains(texture) || ahead::isDecoded(texture->path);
+    });
+    if (decoded == decoding_.end()) return;
+    const Texture& texture = **decoded;
+    decoding_.erase(decoded);
+    if (residents_.contains(&texture)) return ahead::forget(texture.path);
+    residents_.emplace(&texture, load(texture)).first->second.lastUse = frame_;
+}
+
+void TextureCache::prepare(const Texture& texture) {
+    if (residents_.contains(&texture) || !assets_.hasArrived(texture.path)) return;
+    if (std::find(decoding_.begin(), decoding_.end(), &texture) != decoding_.end()) return;
+    if (ahead::decode(texture.path, assets_.read(texture.path))) return decoding_.push_back(&texture);
+    need(texture, false);
 }
 
 void TextureCache::need(const Texture& texture, bool closeUp) {
+    if (!assets_.hasArrived(texture.path)) return;
     auto found = residents_.find(&texture);
     if (found != residents_.end() && closeUp && found->second.halved) {
         glDeleteTextures(1, &found->second.name);
@@ -87,6 +113,11 @@ void TextureCache::need(const Texture& texture, bool closeUp) {
     Resident& resident = found->second;
     resident.lastUse = frame_;
     if (closeUp) resident.lastCloseUp = frame_;
+}
+
+unsigned TextureCache::nameOf(const Texture& texture) const {
+    const auto found = residents_.find(&texture);
+    return found == residents_.end() ? clear_ : found->second.name;
 }
 
 std::size_t TextureCache::bytes() const {
@@ -103,11 +134,15 @@ TextureCache::Resident TextureCache::load(const Texture& texture) {
     stbi_info_from_memory(data, size, &resident.width, &resident.height, &resident.channels);
     if (resident.channels != 1) resident.channels = 4;
     makeRoom(resident.bytes());
+    resident.allocate();
+    if (ahead::upload(texture.path, resident.channels == 1)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return resident;
+    }
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(data, size, &resident.width, &resident.height, nullptr, resident.channels),
         stbi_image_free);
     if (!pixels) throw Error("assets/" + texture.path + ": " + stbi_failure_reason());
-    resident.allocate();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, resident.width, resident.height, resident.channels == 1 ? GL_RED : GL_RGBA,
                     GL_UNSIGNED_BYTE, pixels.get());
     glGenerateMipmap(GL_TEXTURE_2D);

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <vector>
 
 #include "platform/render/Picture.h"
 
@@ -22,9 +23,12 @@ public:
     ~TextureCache();
 
     void beginFrame(Vec2 screenSize);
-    /// May load it and replace others, so a frame asks for all that it needs before it binds any.
+    /// May load it and replace others, so a frame asks for all that it needs before it binds any. A texture whose file
+    /// has yet to arrive is clear until it does.
     void need(const Texture& texture, bool closeUp);
-    unsigned nameOf(const Texture& texture) const { return residents_.at(&texture).name; }
+    unsigned nameOf(const Texture& texture) const;
+    /// Loads it ahead of its use: at once, or where pictures are decoded off this thread, once that is done.
+    void prepare(const Texture& texture);
     std::size_t bytes() const;
 
 private:
@@ -43,6 +47,8 @@ private:
     void makeRoom(std::size_t needed);
 
     Assets& assets_;
+    unsigned clear_ = 0;
+    std::vector<const Texture*> decoding_;
     std::map<const Texture*, Resident> residents_;
     std::size_t budget_;
     long frame_ = 0;

@@ -1,6 +1,10 @@
 #include "platform/scene/Scenes.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/files/Assets.h"
+#include "platform/render/Picture.h"
 #include "platform/scene/World.h"
 
 namespace trunvale {
@@ -17,8 +21,6 @@ std::vector<std::string> filesNeededBy(const Scene& scene, World& world) {
         if (found.empty()) throw Error("assets/" + need + ": " + scene.name + " needs it, but it does not exist");
         files.insert(files.end(), found.begin(), found.end());
     }
-    // Textures are read through their sheet's index.
-    std::erase_if(files, [](const std::string& file) { return file.ends_with(".png"); });
     return files;
 }
 
@@ -39,20 +41,43 @@ void Scenes::allowActivation() {
 float Scenes::progress() const {
     if (!load_) return 1;
     if (!load_->listed) return 0;
-    if (load_->done == load_->files.size()) return heldProgress;
+    const Load& load = *load_;
+    const std::size_t done =
+        load.done + load.awaitedAtFirst - load.awaited.size() + load.undeliveredAtFirst - load.undelivered.size();
+    const std::size_t total = load.files.size() + load.awaitedAtFirst + load.undeliveredAtFirst;
+    if (done == total) return heldProgress;
     // In whole percents, because this is shown to the player.
-    return static_cast<float>(90 * load_->done / load_->files.size()) / 100;  // NOLINT(bugprone-integer-division)
+    return static_cast<float>(90 * done / total) / 100;  // NOLINT(bugprone-integer-division)
 }
 
 const Scene* Scenes::advance(World& world) {
     if (!load_) return nullptr;
     Load& load = *load_;
-    if (!std::exchange(load.listed, true) && load.scene->needs) load.files = filesNeededBy(*load.scene, world);
+    Assets& assets = world.assets();
+    const auto arrived = [&](const std::string& file) { return assets.hasArrived(file); };
+    const auto delivered = [&](const std::string& file) { return assets.isDelivered(file); };
+    if (!std::exchange(load.listed, true) && load.scene->needs) {
+        const std::vector<std::string> needed = filesNeededBy(*load.scene, world);
+        // Textures are read through their sheet's index.
+        std::copy_if(needed.begin(), needed.end(), std::back_inserter(load.files),
+                     [](const std::string& file) { return !file.ends_with(".png"); });
+        std::remove_copy_if(needed.begin(), needed.end(), std::back_inserter(load.awaited), arrived);
+        std::remove_copy_if(needed.begin(), needed.end(), std::back_inserter(load.undelivered), delivered);
+        load.awaitedAtFirst = load.awaited.size();
+        load.undeliveredAtFirst = load.undelivered.size();
+    }
+    std::erase_if(load.awaited, arrived);
+    std::erase_if(load.undelivered, delivered);
     for (int i = 0; i < filesPerFrame && load.done < load.files.size(); ++i) {
-        const Texture* texture = world.assets().readAhead(load.files[load.done++]);
+        // A file of a later delivery holds the load up until it is here, and its pictures with it.
+        if (!assets.hasArrived(load.files[load.done])) break;
+        const Texture* texture = assets.readAhead(load.files[load.done]);
+        if (texture && !assets.hasArrived(texture->path)) break;
+        ++load.done;
         if (texture && world.services().prepareTexture) world.services().prepareTexture(*texture);
     }
-    if (load.done < load.files.size() || !load.allowed) return nullptr;
+    // What a scene reads as it is built, and does not list, came with what it lists or before.
+    if (load.done < load.files.size() || !load.undelivered.empty() || !load.allowed) return nullptr;
     const Scene* ready = load.scene;
     current_ = ready->name;
     load_.reset();

@@ -38,8 +38,15 @@ private:
         const Scene* scene = nullptr;
         bool allowed = true;
         bool listed = true;
+        /// Read ahead in turn.
         std::vector<std::string> files;
         std::size_t done = 0;
+        /// Those and their pictures that were yet to arrive, which the progress counts.
+        std::vector<std::string> awaited;
+        std::size_t awaitedAtFirst = 0;
+        /// Those whose delivery is not yet whole: the scene reads more of it as it is built.
+        std::vector<std::string> undelivered;
+        std::size_t undeliveredAtFirst = 0;
     };
 
     /// Does a frame's share of the loading, and gives the scene once it is to be shown.

@@ -1,8 +1,8 @@
 // Loads the game and runs its frames for as long as it can be seen.
 
 import { hideLoading, showProgress, showTrouble, showUpright } from './covers.js';
-import { download, unpackAssets } from './files.js';
 import { goFullScreenOnFirstTouch, listenToInput } from './input.js';
+import { fetchBuild, gunzipped, mark, receive, runScript } from './loading.js';
 import { keepOffline, tellStarted } from './offline.js';
 import { askToKeepForGood, restoreData, stopStoring, storeData } from './storage.js';
 import { playAlone } from './tabs.js';
@@ -96,6 +96,30 @@ function giveWay() {
   runOrRest();
 }
 
+/** Of the first delivery, the bar shows how much has arrived; of the others, the game's own loading. */
+async function downloadFirst() {
+  const build = await fetchBuild();
+  const [first] = build.deliveries;
+  let arrived = 0;
+  const total = build.script.bytes + build.program.bytes + first.bytes;
+  const count = (bytes) => showProgress((arrived += bytes) / total);
+  const programDownload = gunzipped(build.program.file, count).then((body) => new Response(body).arrayBuffer());
+  const firstBody = gunzipped(first.file, count);
+  await runScript(build.script.file, count);
+  return { build, wasmBinary: await programDownload, firstBody };
+}
+
+/** One after the other, so that what is needed soonest comes soonest. */
+async function downloadLater(deliveries) {
+  for (const [index, delivery] of deliveries.entries()) {
+    program.ccall('expect', null, ['number', 'number', 'string'], [app, index, delivery.files.join('\n')]);
+  }
+  for (const delivery of deliveries) {
+    const body = gunzipped(delivery.file, () => {});
+    await receive(program.FS, delivery, body, (path) => program.ccall('arrive', null, ['number', 'string'], [app, path]));
+  }
+}
+
 async function start() {
   if (!document.createElement('canvas').getContext('webgl2')) return fail('noWebGl', 'WebGL 2 is not available');
   if (!window.WebAssembly || !window.DecompressionStream) return fail('tooOld', 'The program cannot be unpacked');
@@ -103,28 +127,30 @@ async function start() {
   await keepOffline();
   // A tab that waits for another to give up the game downloads nothing yet, nor takes the memory that the game needs.
   await playAlone(giveWay);
-  let wasmBinary, assets;
+  let build, wasmBinary, firstBody;
   try {
-    if (!window.createGame) throw new Error('game.js did not arrive');
-    [wasmBinary, assets] = await download(['game.bin', 'assets.bin'], showProgress);
+    ({ build, wasmBinary, firstBody } = await downloadFirst());
+    program = await createGame({
+      wasmBinary,
+      // The game's log is all on standard error, and marks its errors.
+      printErr: (line) => (line.startsWith('error: ') ? console.error(line) : console.debug(line)),
+      onDataChanged: () => storeData(program.FS),
+      onFailure: (reason) => fail('crash', reason),
+      onSceneShown: (name) => mark(`scene ${name}`),
+    });
+    await receive(program.FS, build.deliveries[0], firstBody, () => {});
   } catch (error) {
     return fail('download', error);
   }
 
-  program = await createGame({
-    wasmBinary,
-    // The game's log is all on standard error, and marks its errors.
-    printErr: (line) => (line.startsWith('error: ') ? console.error(line) : console.debug(line)),
-    onDataChanged: () => storeData(program.FS),
-    onFailure: (reason) => fail('crash', reason),
-  });
-  unpackAssets(program.FS, assets);
   // Taken over while it loaded, it must not so much as read the progress that the other tab now owns.
   if (playedElsewhere) return;
   const kept = restoreData(program.FS);
   app = program._start();
-  if (!kept && program._warnProgressNotKept) program._warnProgressNotKept(app);
-  tellStarted();
+  if (!app) return;
+  if (!kept) program._warnProgressNotKept(app);
+  // The worker fills in what is left only once the deliveries are in, so as not to share the line with them.
+  downloadLater(build.deliveries.slice(1)).then(tellStarted, (error) => fail('download', error));
   watchGraphics();
   runOrRest();
   requestAnimationFrame(hideLoading);

@@ -1,0 +1,89 @@
+#include "platform/render/Decoding.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+
+namespace trunvale::ahead {
+namespace {
+
+// Module.decodedAhead maps a path to its decoding: {bitmap}, which is null until it is done.
+// clang-format off
+EM_JS(void, decodeInBrowser, (const char* path, const char* png, int size), {
+  if (!Module.decodedAhead) Module.decodedAhead = new Map();
+  const decoded = Module.decodedAhead;
+  const name = UTF8ToString(path);
+  const entry = { bitmap: null };
+  decoded.set(name, entry);
+  const blob = new Blob([HEAPU8.slice(png, png + size)], { type: 'image/png' });
+  // As stb gives them: the baked pixels are premultiplied already, and carry no colour profile to heed.
+  createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).then(
+    (bitmap) => (decoded.get(name) === entry ? (entry.bitmap = bitmap) : bitmap.close()),
+    () => decoded.get(name) === entry && decoded.delete(name));
+});
+
+EM_JS(int, decodedInBrowser, (const char* path), {
+  const entry = Module.decodedAhead && Module.decodedAhead.get(UTF8ToString(path));
+  return entry && entry.bitmap ? 1 : 0;
+});
+
+EM_JS(int, uploadFromBrowser, (const char* path, int singleChannel), {
+  const name = UTF8ToString(path);
+  const entry = Module.decodedAhead && Module.decodedAhead.get(name);
+  if (!entry || !entry.bitmap) return 0;
+  const format = singleChannel ? GLctx.RED : GLctx.RGBA;
+  GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, 0, 0, format, GLctx.UNSIGNED_BYTE, entry.bitmap);
+  entry.bitmap.close();
+  Module.decodedAhead.delete(name);
+  return 1;
+});
+
+EM_JS(void, forgetInBrowser, (const char* path), {
+  const name = UTF8ToString(path);
+  const entry = Module.decodedAhead && Module.decodedAhead.get(name);
+  if (entry && entry.bitmap) entry.bitmap.close();
+  if (Module.decodedAhead) Module.decodedAhead.delete(name);
+});
+// clang-format on
+
+}  // namespace
+
+bool decode(const std::string& path, std::string_view png) {
+    decodeInBrowser(path.c_str(), png.data(), static_cast<int>(png.size()));
+    return true;
+}
+
+bool isDecoded(const std::string& path) {
+    return decodedInBrowser(path.c_str()) != 0;
+}
+
+bool upload(const std::string& path, bool singleChannel) {
+    return uploadFromBrowser(path.c_str(), singleChannel ? 1 : 0) != 0;
+}
+
+void forget(const std::string& path) {
+    forgetInBrowser(path.c_str());
+}
+
+}  // namespace trunvale::ahead
+
+#else
+
+namespace trunvale::ahead {
+
+bool decode(const std::string& /*path*/, std::string_view /*png*/) {
+    return false;
+}
+
+bool isDecoded(const std::string& /*path*/) {
+    return false;
+}
+
+bool upload(const std::string& /*path*/, bool /*singleChannel*/) {
+    return false;
+}
+
+void forget(const std::string& /*path*/) {}
+
+}  // namespace trunvale::ahead
+
+#endif
