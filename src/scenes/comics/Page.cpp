@@ -1,5 +1,6 @@
 #include "scenes/comics/Page.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/files/Data.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
@@ -73,22 +74,46 @@ Rect coverOf(const Object& panel, const Object& part, Rect cover) {
     return cover;
 }
 
-/// Every head of a figure, with its hair and hat: a family may be one figure.
-void addHeads(const Object& panel, const Object& part, Reframing::Panel& framed) {
+/// Every head of a figure: a family may be one figure.
+void findHeads(const Object& part, std::vector<const Object*>& heads) {
     if (part.name() == "head" || part.name().ends_with("Head")) {
-        const Vec2 face = seenFrom(panel, part, {20, 70});
-        framed.heads.push_back(coverOf(panel, part, {face, face}));
+        heads.push_back(&part);
         return;
     }
-    for (const auto& child : part.children()) addHeads(panel, *child, framed);
+    for (const auto& child : part.children()) findHeads(*child, heads);
+}
+
+/// Each head of a figure, with its hair and hat, wherever its clip takes it.
+void addHeads(const Object& panel, Object& figure, Reframing::Panel& framed) {
+    constexpr int moments = 8;
+    std::vector<const Object*> heads;
+    findHeads(figure, heads);
+    std::vector<Rect> covers;
+    for (const Object* head : heads) {
+        const Vec2 face = seenFrom(panel, *head, {20, 70});
+        covers.push_back(coverOf(panel, *head, {face, face}));
+    }
+    Animator* puppet = figure.animator();
+    if (puppet && puppet->isEnabled()) {
+        const std::string clip = puppet->playing();
+        const auto& clips = puppet->animation().clips;
+        const float length = std::find_if(clips.begin(), clips.end(), [&](auto& c) { return c.name == clip; })->length;
+        for (int moment = 1; moment <= moments; ++moment) {
+            puppet->play(clip, length * static_cast<float>(moment) / moments);
+            puppet->settle();
+            for (std::size_t i = 0; i < heads.size(); ++i) covers[i] = coverOf(panel, *heads[i], covers[i]);
+        }
+        puppet->play(clip);
+    }
+    framed.heads.insert(framed.heads.end(), covers.begin(), covers.end());
 }
 
 /// The heads of the cast, and the middles of the props, which are smaller than a figure: not the scenery.
-void addMatters(const Object& panel, const Object& stage, Reframing::Panel& framed) {
+void addMatters(const Object& panel, Object& stage, Reframing::Panel& framed) {
     constexpr float largestProp = 500;
     for (const auto& thing : stage.children()) {
         if (thing->tryDescendant("head")) {
-            addHeads(panel, *thing, framed);
+            addHeads(panel, thing->child("figure"), framed);
         } else if (const Sprite* sprite = thing->childCount() > 0 ? thing->child(0).tryGet<Sprite>() : nullptr;
                    sprite && sprite->picture) {
             const Vec2 size = sprite->picture->bounds.size() * glm::abs(Vec2{thing->localScale()});
