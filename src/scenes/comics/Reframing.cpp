@@ -27,12 +27,12 @@ struct Bound {
     float lowest, highest;
 };
 
-/// What the designed panel cuts off is meant to be cut, and holds nothing back. What it shows stays in sight, and
-/// what it cuts only in part is cut no more.
+/// What the designed panel shows stays within the edges, and what an edge cuts in part is cut no more.
 Bound boundOf(float low, float high, float edge) {
     return {low, high, std::min(-edge, low), std::max(edge, high)};
 }
 
+/// What the designed panel leaves outside, by its middle, is meant to be cut and holds nothing back.
 std::vector<Bound> boundsOn(int axis, const Reframing::Panel& panel, Vec2 size) {
     const float designedEdge = panel.designedSize[axis] / 2, edge = size[axis] / 2;
     std::vector<Bound> bounds;
