@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "menu/ComicPrePartidaController.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/comics/Comics.h"
 #include "scenes/kit/Sound.h"
@@ -46,6 +49,56 @@ void expectLegible(World& world, const Object& page, float tallest) {
     }
 }
 
+/// The head of the cast that a part belongs to, if any.
+const Object* headOf(const Object& part) {
+    for (const Object* at = &part; at; at = at->parent()) {
+        if (at->name() == "head" || at->name().ends_with("Head")) return at;
+    }
+    return nullptr;
+}
+
+/// How far each head on a page, hair and hat and all, is drawn past the edges of its panel, in layout units, in the
+/// order in which they are drawn.
+std::vector<float> headsCut(const World& world, const Object& page) {
+    std::vector<const Object*> heads;
+    std::map<const Object*, Rect> drawn, windows;
+    walkInterface(world, [&](const Object& object, const Placement& placement) {
+        if (object.name() == "window" && object.parent()->parent() == &page)
+            windows[object.parent()] = placement.area();
+        const Sprite* sprite = object.tryGet<Sprite>();
+        const Object* head = sprite && sprite->shown() ? headOf(object) : nullptr;
+        if (!head) return true;
+        const Rect area = placement.toScreen.bounds(sprite->shown()->bounds);
+        const auto [at, added] = drawn.try_emplace(head, area);
+        if (added) heads.push_back(head);
+        at->second = at->second.including(area.min).including(area.max);
+        return true;
+    });
+    std::vector<float> cut;
+    for (const Object* head : heads) {
+        const Object* panel = head;
+        while (panel && panel->parent() != &page) panel = panel->parent();
+        if (!panel) continue;
+        const Rect window = windows.at(panel), area = drawn.at(head);
+        const Vec2 past = glm::max(glm::max(window.min - area.min, area.max - window.max), Vec2{0});
+        cut.push_back(std::max(past.x, past.y) * Canvas::designedSize.x / world.screenSize.x);
+    }
+    return cut;
+}
+
+/// The story comics on a screen of that shape.
+struct Strip : Stage {
+    Object* strip = nullptr;
+
+    explicit Strip(Vec2 screen) {
+        world.screenSize = screen;
+        make([&](Object& root) {
+            root.add<DadesGuardadesManager>();
+            addStoryComics(*(strip = &addBox(addCanvas(root), "comicGeneral")));
+        });
+    }
+};
+
 struct Comics : testing::Test, Stage {
     Comics() { world.screenSize = Canvas::designedSize; }
 };
@@ -80,6 +133,35 @@ TEST_F(Comics, EveryStoryHasABubbleForEachOfItsLinesAndRoomForItInEveryLanguageA
         story->setActive(false);
     }
     EXPECT_EQ(lines, world.assets().get<TextFile>("comics").texts.size());
+}
+
+/// A taller panel's camera moves in on its cast, but never so far that it cuts a head that the wide panel shows whole
+/// at the same moment of its clip.
+TEST(ComicsOnATallerScreen, CutNoHeadThatAWideOneShowsWhole) {
+    Strip wide{Canvas::designedSize}, tall{{1440, 1080}};
+    std::size_t heads = 0;
+    for (int i = 0; i < wide.strip->childCount(); ++i) {
+        Object& wideStory = wide.strip->child(i);
+        Object& tallStory = tall.strip->child(i);
+        wideStory.setActive(true);
+        tallStory.setActive(true);
+        wide.wait(1);
+        tall.wait(1);
+        for (int k = 0; k < wideStory.childCount(); ++k) {
+            const auto before = headsCut(wide.world, wideStory.child(k));
+            const auto after = headsCut(tall.world, tallStory.child(k));
+            ASSERT_EQ(before.size(), after.size());
+            for (std::size_t h = 0; h < before.size(); ++h) {
+                if (before[h] > 0) continue;
+                ++heads;
+                // A few units for hair that swings and for the moments between those that the camera looks at.
+                EXPECT_LT(after[h], 4) << wideStory.name() << " " << wideStory.child(k).name() << " head " << h;
+            }
+        }
+        wideStory.setActive(false);
+        tallStory.setActive(false);
+    }
+    EXPECT_GT(heads, 100);
 }
 
 TEST_F(Comics, EveryChaptersOpeningFitsItsPage) {

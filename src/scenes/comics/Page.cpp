@@ -1,5 +1,6 @@
 #include "scenes/comics/Page.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/files/Data.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
@@ -59,20 +60,66 @@ Vec2 seenFrom(const Object& panel, const Object& object, Vec2 point) {
     return point;
 }
 
-/// The faces of the cast, and the middles of the props, which are smaller than a figure: not of the scenery.
-std::vector<Vec2> mattersIn(const Object& panel, const Object& stage) {
+/// What the pictures on and below a part cover, from the centre of its panel, added to `cover`.
+Rect coverOf(const Object& panel, const Object& part, Rect cover) {
+    if (!part.isActive() || part.pose.hidden) return cover;
+    if (const Sprite* sprite = part.tryGet<Sprite>(); sprite && sprite->shown()) {
+        const Rect& bounds = sprite->shown()->bounds;
+        for (const Vec2 corner :
+             {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}}) {
+            cover = cover.including(seenFrom(panel, part, corner));
+        }
+    }
+    for (const auto& child : part.children()) cover = coverOf(panel, *child, cover);
+    return cover;
+}
+
+/// Every head of a figure: a family may be one figure.
+void findHeads(const Object& part, std::vector<const Object*>& heads) {
+    if (part.name() == "head" || part.name().ends_with("Head")) {
+        heads.push_back(&part);
+        return;
+    }
+    for (const auto& child : part.children()) findHeads(*child, heads);
+}
+
+/// Each head of a figure, with its hair and hat, wherever its clip takes it.
+void addHeads(const Object& panel, Object& figure, Reframing::Panel& framed) {
+    constexpr int moments = 8;
+    std::vector<const Object*> heads;
+    findHeads(figure, heads);
+    std::vector<Rect> covers;
+    for (const Object* head : heads) {
+        const Vec2 face = seenFrom(panel, *head, {20, 70});
+        covers.push_back(coverOf(panel, *head, {face, face}));
+    }
+    Animator* puppet = figure.animator();
+    if (puppet && puppet->isEnabled()) {
+        const std::string clip = puppet->playing();
+        const auto& clips = puppet->animation().clips;
+        const float length = std::find_if(clips.begin(), clips.end(), [&](auto& c) { return c.name == clip; })->length;
+        for (int moment = 1; moment <= moments; ++moment) {
+            puppet->play(clip, length * static_cast<float>(moment) / moments);
+            puppet->settle();
+            for (std::size_t i = 0; i < heads.size(); ++i) covers[i] = coverOf(panel, *heads[i], covers[i]);
+        }
+        puppet->play(clip);
+    }
+    framed.heads.insert(framed.heads.end(), covers.begin(), covers.end());
+}
+
+/// The heads of the cast, and the middles of the props, which are smaller than a figure: not the scenery.
+void addMatters(const Object& panel, Object& stage, Reframing::Panel& framed) {
     constexpr float largestProp = 500;
-    std::vector<Vec2> points;
     for (const auto& thing : stage.children()) {
-        if (const Object* head = thing->tryDescendant("head")) {
-            points.push_back(seenFrom(panel, *head, {20, 70}));
+        if (thing->tryDescendant("head")) {
+            addHeads(panel, thing->child("figure"), framed);
         } else if (const Sprite* sprite = thing->childCount() > 0 ? thing->child(0).tryGet<Sprite>() : nullptr;
                    sprite && sprite->picture) {
             const Vec2 size = sprite->picture->bounds.size() * glm::abs(Vec2{thing->localScale()});
-            if (std::max(size.x, size.y) < largestProp) points.push_back(seenFrom(panel, *thing, Vec2{0}));
+            if (std::max(size.x, size.y) < largestProp) framed.props.push_back(seenFrom(panel, *thing, Vec2{0}));
         }
     }
-    return points;
 }
 
 Reframing::Panel addPanel(Object& page, std::string name, const Cell& cell) {
@@ -91,11 +138,9 @@ Reframing::Panel addPanel(Object& page, std::string name, const Cell& cell) {
     addThings(stage, data["stage"]);
 
     addImage(panel, "frame", "comics/props/frame", filling(Vec2{-4}));
-    return {.frame = panel,
-            .lens = lens,
-            .designedSize = cell.designedSize(),
-            .matters = mattersIn(panel, stage),
-            .zoom = zoom};
+    Reframing::Panel framed{.frame = panel, .lens = lens, .designedSize = cell.designedSize(), .zoom = zoom};
+    addMatters(panel, stage, framed);
+    return framed;
 }
 
 /// Where a speaker's face is, from the centre of its panel. `name` is a thing's, or "thing/part".
