@@ -12,8 +12,8 @@ import { build, phone } from './phone.js';
 
 const site = process.argv[2] ?? `${build}/web`;
 const lines = {
-  'slow 4G': { latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 },
-  'good 4G': { latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 3e6 / 8 },
+  'slow 4G': { latency: 150, downloadThroughput: 1.6e6 / 8 },
+  'good 4G': { latency: 60, downloadThroughput: 9e6 / 8 },
 };
 const slowdown = 4;
 const { width, height } = phone.viewport;
@@ -27,8 +27,27 @@ const onwards = [
   'ApretarBotoTornarEnrere',
 ];
 
-/** As a plain static server does it: names with a hash in them are kept for good, the others are asked again. */
+/**
+ * As a plain static server does it: names with a hash in them are kept for good, the others are asked again. Every
+ * response goes down one line, `line`, which DevTools' emulation cannot stand in for, because it would not slow what
+ * the page's service worker downloads: each waits a round trip, then takes its turn on the line, piece by piece.
+ * `sent` notes the time and the length of each piece.
+ */
 function serve() {
+  let lineFreeAt = 0;
+  const sleep = (milliseconds) => new Promise((woken) => setTimeout(woken, Math.max(0, milliseconds)));
+  const piece = 16384;
+  async function sendDown(response, bytes) {
+    await sleep(served.line.latency);
+    for (let at = 0; at < bytes.length; at += piece) {
+      const part = bytes.subarray(at, at + piece);
+      lineFreeAt = Math.max(Date.now(), lineFreeAt) + (1000 * part.length) / served.line.downloadThroughput;
+      await sleep(lineFreeAt - Date.now());
+      served.sent.push([Date.now(), part.length]);
+      response.write(part);
+    }
+    response.end();
+  }
   const server = createServer(async (request, response) => {
     const path = request.url === '/' ? '/index.html' : request.url.split('?')[0];
     const file = `${site}${path}`;
@@ -38,13 +57,19 @@ function serve() {
     const hashed = /\.[0-9a-f]{16}\./.test(path);
     response.setHeader('Cache-Control', hashed ? 'public, max-age=31536000, immutable' : 'no-cache');
     response.setHeader('Last-Modified', modified);
-    if (request.headers['if-modified-since'] === modified) return response.writeHead(304).end();
+    if (request.headers['if-modified-since'] === modified) {
+      await sleep(served.line.latency);
+      return response.writeHead(304).end();
+    }
     const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.json': 'application/json',
       '.svg': 'image/svg+xml' };
     response.setHeader('Content-Type', types[extname(path)] ?? 'application/octet-stream');
-    response.end(await readFile(file));
+    const bytes = await readFile(file);
+    response.setHeader('Content-Length', bytes.length);
+    await sendDown(response, bytes);
   });
-  return new Promise((listening) => server.listen(0, '127.0.0.1', () => listening(server)));
+  const served = { server, line: Object.values(lines)[0], sent: [] };
+  return new Promise((listening) => server.listen(0, '127.0.0.1', () => listening(served)));
 }
 
 /** Runs in the page: times every frame callback, and marks the scenes of a build that does not mark them itself. */
@@ -103,8 +128,8 @@ async function tap(page, protocol, { x, y }) {
 
 const percentile = (values, share) => values.sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(share * values.length))];
 
-async function visit(page, protocol, received, race) {
-  const since = received.length;
+async function visit(page, protocol, sent, race) {
+  const since = sent.length;
   await page.goto(url);
   const markAt = (name) => page.evaluate((mark) => performance.getEntriesByName(mark)[0]?.startTime ?? null, name);
   const origin = await page.evaluate(() => performance.timeOrigin);
@@ -114,7 +139,7 @@ async function visit(page, protocol, received, race) {
   for (const [scene, name] of [['logo', 'LogoScene'], ['menu', 'IniciScene']]) {
     await waitFor(`scene ${name}`, 180);
     const at = await markAt(`scene ${name}`);
-    const bytes = received.slice(since).filter(([time]) => time <= origin + at).reduce((sum, [, length]) => sum + length, 0);
+    const bytes = sent.slice(since).filter(([time]) => time <= origin + at).reduce((sum, [, length]) => sum + length, 0);
     result[scene] = { seconds: at / 1000, megabytes: bytes / 1e6 };
   }
   if (race) {
@@ -150,11 +175,29 @@ async function visit(page, protocol, received, race) {
   return result;
 }
 
+/**
+ * A return is a launch after a visit that was whole: the page has all its deliveries, and its service worker, where it
+ * has one, keeps every file of the site, which it lists.
+ */
+async function untilKept(page) {
+  const start = Date.now();
+  const worker = await readFile(`${site}/worker.js`, 'utf8').catch(() => '');
+  const listed = worker.match(/^ {2}'[^']+': '[0-9a-f]+',$/gm)?.length ?? 0;
+  const kept = async (files) => {
+    const delivered = performance.getEntriesByName('delivered rest').length > 0;
+    if (!delivered || !files || !(await navigator.serviceWorker.getRegistration())?.active) return delivered;
+    const [name] = await caches.keys();
+    return name !== undefined && (await (await caches.open(name)).keys()).length === files;
+  };
+  while (!(await page.evaluate(kept, listed))) await page.waitForTimeout(500);
+  return `${((Date.now() - start) / 1000).toFixed(0)} s more`;
+}
+
 let url;
 
 async function main() {
-  const server = await serve();
-  url = `http://127.0.0.1:${server.address().port}/`;
+  const served = await serve();
+  url = `http://127.0.0.1:${served.server.address().port}/`;
   const race = await pressesToRace();
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
   console.log(`${site}, on a phone's screen with a processor ${slowdown} times slower`);
@@ -164,15 +207,11 @@ async function main() {
     const page = await context.newPage();
     await page.addInitScript(watchFrames);
     const protocol = await context.newCDPSession(page);
-    const received = [];
-    let clock = null;
-    protocol.on('Network.requestWillBeSent', ({ timestamp, wallTime }) => { clock ??= wallTime * 1000 - timestamp * 1000; });
-    protocol.on('Network.dataReceived', ({ timestamp, encodedDataLength }) => received.push([clock + timestamp * 1000, encodedDataLength]));
-    await protocol.send('Network.enable');
-    await protocol.send('Network.emulateNetworkConditions', { offline: false, ...conditions });
+    served.line = conditions;
     await protocol.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     for (const kind of ['first visit', 'return']) {
-      const figures = await visit(page, protocol, received, kind === 'first visit' && line === 'good 4G' ? race : null);
+      if (kind === 'return') console.log(`  the first visit was whole after ${await untilKept(page)}`);
+      const figures = await visit(page, protocol, served.sent, kind === 'first visit' && line === 'good 4G' ? race : null);
       const said = ['logo', 'menu'].map((scene) =>
         `${scene} ${figures[scene].seconds.toFixed(1)} s ${figures[scene].megabytes.toFixed(2)} MB`).join(', ');
       console.log(`${line}, ${kind}: ${said}`);
@@ -189,7 +228,7 @@ async function main() {
     await context.close();
   }
   await browser.close();
-  server.close();
+  served.server.close();
 }
 
 await main();
