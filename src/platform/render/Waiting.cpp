@@ -17,10 +17,10 @@ constexpr float smallestRadius = 9;
 constexpr Colour ink = Colour::hex(0x3A1437);
 constexpr Colour paper = Colour::hex(0xFFF6E0);
 
-/// A round enough dot for its size: two squares, one turned by an eighth.
+/// A round enough dot for its size: three squares, each turned by a twelfth of a turn from the last.
 void paintDot(Painter& painter, const Plane& plane, float size, const Colour& colour) {
-    for (const float turn : {0.0F, 45.0F}) {
-        painter.rectangle(plane * Affine::from({0, 0}, turn, Vec2{1}), Rect::centred(Vec2{size * 0.83F}), nullptr, {},
+    for (const float turn : {0.0F, 30.0F, 60.0F}) {
+        painter.rectangle(plane * Affine::from({0, 0}, turn, Vec2{1}), Rect::centred(Vec2{size * 0.9F}), nullptr, {},
                           {colour, Ink::Solid});
     }
 }
@@ -33,7 +33,7 @@ void paintWaiting(Painter& painter, const Plane& screen, const Rect& area, float
                                     std::max(smallestRadius, screenHeight * largestRadius));
     const int filled = static_cast<int>(std::lround(std::clamp(progress, 0.0F, 1.0F) * dots));
     const int running = static_cast<int>(std::fmod(seconds * turnsPerSecond, 1.0F) * dots);
-    const float size = radius * 0.34F;
+    const float size = radius * 0.42F;
     for (int i = 0; i < dots; ++i) {
         // Clockwise from the top, as a clock fills.
         const float angle = 90 - 360.0F * static_cast<float>(i) / dots;
