@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "platform/animation/Animator.h"
+#include "platform/files/Assets.h"
+#include "platform/files/Files.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Composer.h"
 #include "platform/render/Figure.h"
+#include "scenes/kit/Widgets.h"
 #include "support/Stage.h"
 
 namespace trunvale {
@@ -105,6 +110,51 @@ TEST_F(Drawing, AStillKeepsThatMarkToo) {
     };
     EXPECT_LT(turn(0), 0);
     EXPECT_GT(turn(1), 0);
+}
+
+TEST(Waiting, APictureWhoseFileIsOnItsWayShowsThatItIsComingAndNeverAHole) {
+    Assets assets(assetsBesideProgram());
+    const TemporaryFolder folder;
+    World world({.assets = &assets, .dataFolder = folder.path()});
+    world.screenSize = {1920, 1080};
+    assets.expect(1, {"art/effects/fire.png", "art/effects/common.png"});
+    Object& canvas = addCanvas(world.create({"scene", [](Object&) {}}, Vec3{0}));
+    addImage(canvas, "puff", "effects/common/puff", {{480, 0}, Vec2{400}});
+    Composer composer;
+    struct Drawn {
+        std::set<std::string> textures;
+        std::size_t quads;
+        Vec2 middle{0};
+    };
+    const auto draw = [&] {
+        world.runFrame(1.0F / 60);
+        const Painter& painter = composer.paint(world);
+        Drawn drawn{{}, painter.vertices().size() / 4};
+        for (const Painter::Batch& batch : painter.batches()) {
+            for (std::size_t quad = batch.firstQuad; quad < batch.firstQuad + batch.quads; ++quad) {
+                const auto& style = painter.vertices()[quad * 4].style;
+                if (style[1] != Ink::Solid) drawn.textures.insert(batch.textures[style[0]]->path);
+            }
+        }
+        for (const Painter::Vertex& vertex : painter.vertices()) drawn.middle += Vec2{vertex.position};
+        drawn.middle /= static_cast<float>(painter.vertices().size());
+        return drawn;
+    };
+
+    const Drawn coming = draw();
+    EXPECT_THAT(coming.textures, testing::IsEmpty());
+    EXPECT_GT(coming.quads, 1U);
+    // Where the picture will be: half way to the right.
+    EXPECT_NEAR(coming.middle.x, 0.5F, 0.05F);
+    EXPECT_NEAR(coming.middle.y, 0, 0.05F);
+    // It fills as the delivery comes in.
+    assets.arrive("art/effects/fire.png");
+    EXPECT_NE(draw().quads, coming.quads);
+
+    assets.arrive("art/effects/common.png");
+    const Drawn arrived = draw();
+    EXPECT_THAT(arrived.textures, testing::ElementsAre("art/effects/common.png"));
+    EXPECT_EQ(arrived.quads, 1U);
 }
 
 }  // namespace

@@ -71,11 +71,15 @@ const Texture* Assets::readAhead(const std::string& path) {
 }
 
 void Assets::expect(int delivery, const std::vector<std::string>& paths) {
-    if (missing_.size() <= static_cast<std::size_t>(delivery)) missing_.resize(delivery + 1);
+    if (missing_.size() <= static_cast<std::size_t>(delivery)) {
+        missing_.resize(delivery + 1);
+        expected_.resize(delivery + 1);
+    }
     for (const std::string& path : paths) {
         if (!deliveryOf_.emplace(path, delivery).second) throw Error("assets/" + path + ": expected twice");
         coming_.insert(path);
         ++missing_[delivery];
+        ++expected_[delivery];
     }
 }
 
@@ -89,6 +93,13 @@ bool Assets::isDelivered(const std::string& path) const {
     const auto found = deliveryOf_.find(path);
     if (found == deliveryOf_.end()) return true;
     return std::all_of(missing_.begin(), missing_.begin() + found->second + 1, [](int count) { return count == 0; });
+}
+
+float Assets::shareArrived(const std::string& path) const {
+    const auto found = deliveryOf_.find(path);
+    if (found == deliveryOf_.end()) return 1;
+    const int delivery = found->second;
+    return 1 - static_cast<float>(missing_[delivery]) / static_cast<float>(expected_[delivery]);
 }
 
 }  // namespace trunvale

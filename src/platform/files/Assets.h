@@ -58,12 +58,16 @@ public:
     int arrivals() const { return arrivals_; }
     /// Whether the file is here, and with it every other of its delivery and of those before it.
     bool isDelivered(const std::string& path) const;
+    bool isAnyComing() const { return !coming_.empty(); }
+    /// How much of the file's delivery has arrived, from 0 to 1.
+    float shareArrived(const std::string& path) const;
 
 private:
     std::string folder_;
     std::map<std::string, int, std::less<>> deliveryOf_;
     std::set<std::string, std::less<>> coming_;
     std::vector<int> missing_;
+    std::vector<int> expected_;
     int arrivals_ = 0;
     std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> loaded_;
 };

@@ -5,8 +5,10 @@
 #include <tuple>
 
 #include "platform/animation/Animator.h"
+#include "platform/files/Assets.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Figure.h"
+#include "platform/render/Waiting.h"
 #include "platform/scene/World.h"
 #include "platform/ui/Canvas.h"
 
@@ -105,18 +107,30 @@ void Composer::paintInterface(World& world) {
     const Vec2 perPixel = 2.0F / world.screenSize;
     const Plane screen{{-1, -1, 0, 1}, {perPixel.x, 0, 0, 0}, {0, perPixel.y, 0, 0}};
     painter_.state = {.viewport = {{0, 0}, world.screenSize}};
+    // Only while files are on their way may a picture be missing, so the desktop never pays for the check.
+    const Assets* assets = world.services().assets;
+    const bool waiting = assets && assets->isAnyComing();
+    if (waiting) waitingFor_ += world.time.realFrame;
+    const auto isMissing = [&](const Texture& texture) { return !assets->hasArrived(texture.path); };
     walkInterface(world, [&](const Object& object, const Placement& placement) {
         painter_.state.scissor = placement.visibleArea;
         if (placement.tint.a <= 0) return false;
         const Plane plane = screen * placement.toSeen;
-        if (Figure* figure = object.figure()) {
+        const Painter::Mark before = waiting ? painter_.mark() : Painter::Mark{};
+        Figure* figure = object.figure();
+        if (figure) {
             figure->paint(painter_, plane, placement.tint);
-            return false;
-        }
-        if (const Graphic* graphic = object.graphic(); graphic && graphic->isLive()) {
+        } else if (const Graphic* graphic = object.graphic(); graphic && graphic->isLive()) {
             graphic->paint(painter_, plane, placement.size, placement.tint);
         }
-        return true;
+        // Whatever would show a clear hole, in part or whole, shows that it is coming instead.
+        if (const auto missing = waiting ? painter_.missingSince(before, isMissing) : std::nullopt) {
+            painter_.rollBack(before);
+            const Rect seen{(missing->area.min + 1.0F) / perPixel, (missing->area.max + 1.0F) / perPixel};
+            const Rect area = seen.within(painter_.state.scissor);
+            paintWaiting(painter_, screen, area, assets->shareArrived(missing->texture->path), waitingFor_);
+        }
+        return !figure;
     });
 }
 

@@ -29,6 +29,8 @@ private:
 
     Painter painter_;
     std::vector<Seen> seen_;
+    /// Runs while files are on their way, and turns what stands in for their pictures.
+    float waitingFor_ = 0;
 };
 
 }  // namespace trunvale

@@ -31,6 +31,37 @@ void Painter::clear() {
     batches_.clear();
 }
 
+Painter::Mark Painter::mark() const {
+    return {vertices_.size() / 4, batches_.size(), batches_.empty() ? Batch{} : batches_.back()};
+}
+
+void Painter::rollBack(const Mark& mark) {
+    vertices_.resize(mark.quads * 4);
+    batches_.resize(mark.batches);
+    if (!batches_.empty()) batches_.back() = mark.last;
+}
+
+std::optional<Painter::Missing> Painter::missingSince(const Mark& mark,
+                                                      const std::function<bool(const Texture&)>& isMissing) const {
+    const Texture* missing = nullptr;
+    for (std::size_t b = mark.batches == 0 ? 0 : mark.batches - 1; b < batches_.size() && !missing; ++b) {
+        const Batch& batch = batches_[b];
+        for (std::size_t q = std::max(batch.firstQuad, mark.quads); q < batch.firstQuad + batch.quads; ++q) {
+            const auto& [slot, kind, edge, unused] = vertices_[q * 4].style;
+            const Texture* texture = batch.textures[slot];
+            if (kind != Ink::Solid && texture && isMissing(*texture)) {
+                missing = texture;
+                break;
+            }
+        }
+    }
+    if (!missing) return {};
+    const auto seen = [](const Vertex& v) { return Vec2{v.position} / v.position.w; };
+    Rect area{seen(vertices_[mark.quads * 4]), seen(vertices_[mark.quads * 4])};
+    for (std::size_t v = mark.quads * 4; v < vertices_.size(); ++v) area = area.including(seen(vertices_[v]));
+    return Missing{missing, area};
+}
+
 void Painter::quad(const std::array<glm::vec4, 4>& corners, const Texture* texture, const Rect& uv, const Ink& ink) {
     if (ink.colour.a <= 0 || offScreen(corners) || state.scissor.empty()) return;
     // Its bottom and left edges, in viewports.

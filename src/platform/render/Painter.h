@@ -3,7 +3,9 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <glm/vec4.hpp>
+#include <optional>
 #include <vector>
 
 #include "platform/render/Picture.h"
@@ -82,6 +84,22 @@ public:
     void rectangle(const Plane& plane, const Rect& area, const Texture* texture, const Rect& uv, const Ink& ink);
     /// With its pivot at the plane's origin.
     void picture(const Plane& plane, const Picture& picture, const Ink& ink);
+
+    /// How far the painting has come, so that what follows can be taken back.
+    struct Mark {
+        std::size_t quads = 0;
+        std::size_t batches = 0;
+        Batch last;
+    };
+    Mark mark() const;
+    void rollBack(const Mark& mark);
+    /// Of the quads painted since the mark: the first texture that `isMissing` picks, and the area in clip space that
+    /// they all cover; or nothing if none reads such a texture.
+    struct Missing {
+        const Texture* texture;
+        Rect area;
+    };
+    std::optional<Missing> missingSince(const Mark& mark, const std::function<bool(const Texture&)>& isMissing) const;
 
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<Batch>& batches() const { return batches_; }
