@@ -122,7 +122,8 @@ async function downloadLater(deliveries) {
 
 async function start() {
   if (!document.createElement('canvas').getContext('webgl2')) return fail('noWebGl', 'WebGL 2 is not available');
-  if (!window.WebAssembly || !window.DecompressionStream) return fail('tooOld', 'The program cannot be unpacked');
+  // The program throws with WebAssembly's own exceptions, which came with WebAssembly.Tag.
+  if (!window.WebAssembly?.Tag || !window.DecompressionStream) return fail('tooOld', 'The program cannot be run');
 
   await keepOffline();
   // A tab that waits for another to give up the game downloads nothing yet, nor takes the memory that the game needs.
