@@ -1,12 +1,11 @@
 // The same journey through the page in the three engines that phones run: Blink, Gecko and WebKit.
 
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
 import test from 'node:test';
 import { startDisplay, startSound } from './devices.js';
 import { startFirefox } from './gecko.js';
-import { build, startBrowser } from './phone.js';
-import { guide, onwards, reachMainMenu, temporaryFolder } from './steps.js';
+import { startBrowser } from './phone.js';
+import { guide, onwards, reachChapters, reachMainMenu, temporaryFolder } from './steps.js';
 import { Twins } from './twins.js';
 import { startWebKit } from './webkit.js';
 
@@ -17,12 +16,6 @@ const engines = {
   webkit: { start: startWebKit, fingers: 1 },
 };
 
-/** The page offers to be played offline once the scripts that it loaded use a worker. */
-async function offersOffline({ paths }) {
-  const scripts = [...new Set(paths)].filter((path) => path.endsWith('.js'));
-  const sources = await Promise.all(scripts.map((path) => readFile(`${build}/web${path}`, 'utf8')));
-  return sources.some((source) => source.includes('serviceWorker'));
-}
 
 async function backToMainMenu(twins) {
   await twins.tap(await twins.button('ApretarBotoPause'));
@@ -63,27 +56,21 @@ async function journey(engine, { fingers }, browser, t) {
   await phone.load();
   const reloaded = await Twins.start(phone, t, data);
   assert.equal((await reloaded.ask('get capitolsDesbloquejats')).value, 1);
-  await reachMainMenu(reloaded);
-  await reloaded.tap(await reloaded.button('ApretarBotoMenu_Play'));
-  await reloaded.wait(1.5);
+  await reachChapters(reloaded);
   // A new player would be shown the story here, and not the chapters.
   await compare(reloaded, 'chapters');
 
-  if (await offersOffline(browser.server)) {
-    // Once the worker is active, whatever opens the page next is in its hands.
-    await phone.until(() => navigator.serviceWorker.getRegistration().then((worker) => Boolean(worker?.active)));
-    await phone.load();
-    assert.ok(await phone.evaluate(() => navigator.serviceWorker.controller !== null), 'no worker controls the page');
-    browser.server.offline = true;
-    await phone.load();
-    assert.equal(await phone.trouble(), null);
-    const offline = await Twins.start(phone, t, data);
-    await reachMainMenu(offline);
-    await compare(offline, 'offline');
-    browser.server.offline = false;
-  } else {
-    t.diagnostic('The page uses no service worker, so it is not relaunched offline.');
-  }
+  // Once the worker is active, whatever opens the page next is in its hands, and the launch after needs no network.
+  await phone.until(() => navigator.serviceWorker.getRegistration().then((worker) => Boolean(worker?.active)));
+  await phone.load();
+  assert.ok(await phone.evaluate(() => navigator.serviceWorker.controller !== null), 'no worker controls the page');
+  browser.server.offline = true;
+  await phone.load();
+  assert.equal(await phone.trouble(), null);
+  const offline = await Twins.start(phone, t, data);
+  await reachMainMenu(offline);
+  await compare(offline, 'offline');
+  browser.server.offline = false;
 
   assert.deepEqual(phone.errors, []);
   const elsewhere = await phone.evaluate(() => performance.getEntriesByType('resource').map(({ name }) => name)

@@ -5,7 +5,7 @@ import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { build, startBrowser, tablet } from './phone.js';
-import { guide, onwards, reachMainMenu, saveFile, temporaryFolder } from './steps.js';
+import { guide, onwards, reachChapters, reachMainMenu, saveFile, temporaryFolder } from './steps.js';
 import { difference, Twins } from './twins.js';
 
 /** Runs frames in real time, as the music needs, and gives the highest level that came out. */
@@ -47,9 +47,7 @@ async function keepProgress(phone, twins, data) {
 }
 
 async function expectChapters(twins, name) {
-  await reachMainMenu(twins);
-  await twins.tap(await twins.button('ApretarBotoMenu_Play'));
-  await twins.wait(1.5);
+  await reachChapters(twins);
   await twins.expectSamePicture(name);
 }
 
@@ -117,11 +115,8 @@ test('the page', async (suite) => {
     await phone.load();
     const reloaded = await Twins.start(phone, t, data);
     assert.equal((await reloaded.ask('get capitolsDesbloquejats')).value, 1);
-    await reachMainMenu(reloaded);
-    await reloaded.tap(await reloaded.button('ApretarBotoMenu_Play'));
-    await reloaded.wait(1.5);
     // A new player would be shown the story here, and not the chapters.
-    await reloaded.expectSamePicture('phone-chapters');
+    await expectChapters(reloaded, 'phone-chapters');
 
     assert.deepEqual(phone.errors, []);
     // The program's script runs from a blob of what it downloaded.

@@ -21,3 +21,10 @@ export async function reachMainMenu(twins) {
   await twins.wait(15);
   await twins.pressUntil(['SeguentConsell', 'ApretarBotoTancar'], () => twins.button('ApretarBotoMenu_Play'));
 }
+
+/** From a launch to the menu's Play, which shows a player with progress the chapters, and a new player the story. */
+export async function reachChapters(twins) {
+  await reachMainMenu(twins);
+  await twins.tap(await twins.button('ApretarBotoMenu_Play'));
+  await twins.wait(1.5);
+}
