@@ -105,7 +105,7 @@ TEST(World, AStallIsCappedAndAStoppedClockEndsTheFramesSteps) {
 TEST(World, AHeldSceneStopsAtNinetyPercentAndOnlyKeptObjectsSurviveIt) {
     Stage stage;
     Scenes& scenes = stage.world.scenes();
-    scenes.add({"next", [](Object&) {}, [](World&) { return std::vector<std::string>{"art/ui", "animation/guide"}; }});
+    scenes.add({"next", [](Object&) {}, [](World&) { return std::vector<std::string>{"art/cast", "animation/cast"}; }});
     const Ref<Object> kept = stage.make([](Object&) {}), lost = stage.make([](Object&) {});
     stage.world.keepAcrossScenes(*kept);
     stage.world.time.scale = 0.4F;
@@ -155,6 +155,32 @@ TEST(World, ASceneWaitsForTheFilesThatItNeedsAndForAllThatCameBeforeThem) {
     world.runFrame(1.0F / 60);
     EXPECT_TRUE(built);
     EXPECT_THROW(assets.arrive("audio/swoosh.ogg"), Error);
+}
+
+TEST(World, ABackgroundLoadDoesTheWorkOfTheBuildAheadAFewAFrameAfterItsFiles) {
+    Stage stage;
+    std::vector<std::string> diary;
+    const auto note = [&](std::string what) { return [&diary, what](World&) { diary.push_back(what); }; };
+    Scenes& scenes = stage.world.scenes();
+    scenes.add({"next", [&](Object&) { diary.emplace_back("built"); },
+                [](World&) { return std::vector<std::string>{"animation/cast"}; },
+                [&](World&) {
+                    std::vector<Scene::Work> works;
+                    for (int i = 0; i < 10; ++i) works.emplace_back(note(std::to_string(i)));
+                    return works;
+                }});
+    scenes.loadInBackground("next", true);
+    float progress = 0;
+    for (int frame = 0; frame < 60 && scenes.current() != "next"; ++frame) {
+        const std::size_t before = diary.size();
+        stage.frames(1);
+        EXPECT_LE(diary.size() - before, 5) << frame;
+        if (scenes.current() != "next") {
+            EXPECT_GT(scenes.progress(), progress) << frame;
+        }
+        progress = scenes.progress();
+    }
+    EXPECT_THAT(diary, ElementsAre("0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "built"));
 }
 
 TEST(World, ASceneThatNeedsWhatDoesNotExistIsAnError) {

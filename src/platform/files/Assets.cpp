@@ -39,23 +39,31 @@ bool Assets::has(const std::string& path) const {
     return !hasArrived(path) || fs::exists(folder_ + "/" + path);
 }
 
+std::size_t Assets::size(const std::string& path) const {
+    std::error_code missing;
+    const std::uintmax_t bytes = hasArrived(path) ? fs::file_size(folder_ + "/" + path, missing) : 0;
+    return missing ? 0 : static_cast<std::size_t>(bytes);
+}
+
 std::vector<std::string> Assets::list(const std::string& path) const {
     const fs::path target = folder_ + "/" + path;
     std::vector<std::string> files;
-    const auto note = [&](const fs::path& file) { files.push_back(file.string().substr(folder_.size() + 1)); };
-    for (const std::string& coming : coming_) {
-        const fs::path file = folder_ + "/" + coming;
-        const bool within = coming.starts_with(path + "/");
-        if (within || (file.parent_path() == target.parent_path() && file.stem() == target.filename())) note(file);
-    }
+    // Compared as words and not as paths, which is slow in a page that expects hundreds of files.
+    const auto note = [&](const std::string& file) {
+        if (!file.starts_with(path) || file.size() == path.size()) return;
+        const std::string_view rest = std::string_view(file).substr(path.size());
+        if (rest.front() == '/' || (rest.front() == '.' && rest.find_first_of("/.", 1) == std::string_view::npos)) {
+            files.push_back(file);
+        }
+    };
+    const auto noteFound = [&](const fs::directory_entry& entry) {
+        if (entry.is_regular_file()) note(entry.path().string().substr(folder_.size() + 1));
+    };
+    for (const std::string& coming : coming_) note(coming);
     if (fs::is_directory(target)) {
-        for (const auto& entry : fs::recursive_directory_iterator(target)) {
-            if (entry.is_regular_file()) note(entry.path());
-        }
+        for (const auto& entry : fs::recursive_directory_iterator(target)) noteFound(entry);
     } else if (fs::is_directory(target.parent_path())) {
-        for (const auto& entry : fs::directory_iterator(target.parent_path())) {
-            if (entry.path().stem() == target.filename()) note(entry.path());
-        }
+        for (const auto& entry : fs::directory_iterator(target.parent_path())) noteFound(entry);
     }
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());

@@ -43,6 +43,8 @@ public:
     Data parse(const std::string& path) const;
     std::string read(const std::string& path) const;
     bool has(const std::string& path) const;
+    /// In bytes. Zero for one that has not arrived.
+    std::size_t size(const std::string& path) const;
     /// The files in a folder and below it, or else those of that name but for their extension; sorted.
     std::vector<std::string> list(const std::string& path) const;
 

@@ -1,9 +1,8 @@
 #include "platform/render/Font.h"
 
-#include <sstream>
-
 #include "platform/core/Error.h"
 #include "platform/files/Assets.h"
+#include "platform/files/Words.h"
 
 namespace trunvale {
 namespace {
@@ -16,26 +15,32 @@ std::uint64_t pairOf(char32_t left, char32_t right) {
 
 Font Font::load(Assets& assets, const std::string& name) {
     const std::string indexPath = "fonts/" + name + ".index";
-    std::istringstream index(assets.read(indexPath));
+    const std::string text = assets.read(indexPath);
+    Words index(text);
     Font font{.texture = std::make_unique<Texture>(Texture{"fonts/" + name + ".png"})};
     Vec2& size = font.texture->size;
     float em = 0;
-    std::size_t glyphCount = 0;
-    index >> size.x >> size.y >> em >> font.capHeight >> font.spread >> glyphCount;
+    std::uint32_t glyphCount = 0;
+    index.read(size.x) && index.read(size.y) && index.read(em) && index.read(font.capHeight) &&
+        index.read(font.spread) && index.read(glyphCount);
     font.capHeight /= em;
     font.spread /= em;
-    for (std::size_t i = 0; i < glyphCount && index; ++i) {
+    for (std::uint32_t i = 0; i < glyphCount && index.fine(); ++i) {
         std::uint32_t character = 0;
         Glyph g;
-        index >> character >> g.advance;
-        for (Vec2* pair : {&g.uv.min, &g.uv.max, &g.bounds.min, &g.bounds.max}) index >> pair->x >> pair->y;
+        index.read(character) && index.read(g.advance);
+        for (Vec2* pair : {&g.uv.min, &g.uv.max, &g.bounds.min, &g.bounds.max})
+            index.read(pair->x) && index.read(pair->y);
         font.glyphs[character] = {
             g.advance / em, {g.uv.min / size, g.uv.max / size}, {g.bounds.min / em, g.bounds.max / em}};
     }
-    if (!index) throw Error("assets/" + indexPath + ":" + std::to_string(font.glyphs.size() + 1) + ": cut short");
+    if (!index.fine())
+        throw Error("assets/" + indexPath + ":" + std::to_string(font.glyphs.size() + 1) + ": cut short");
     std::uint32_t left = 0;
     std::uint32_t right = 0;
-    for (float amount = 0; index >> left >> right >> amount;) font.kernings[pairOf(left, right)] = amount / em;
+    for (float amount = 0; index.read(left) && index.read(right) && index.read(amount);) {
+        font.kernings[pairOf(left, right)] = amount / em;
+    }
     return font;
 }
 

@@ -10,8 +10,11 @@
 namespace trunvale {
 namespace {
 
-// A count and not a time, so that a run repeats exactly.
-constexpr int filesPerFrame = 2;
+// A frame reads ahead this much, counted in the bytes of the files read and not in time, so that a run repeats exactly.
+// About 50 ms of a slow phone's work. Making a texture ready costs about as much as a small file.
+constexpr std::size_t bytesPerFrame = std::size_t{64} * 1024;
+constexpr std::size_t bytesPerTexture = std::size_t{4} * 1024;
+constexpr std::size_t worksPerFrame = 4;
 constexpr float heldProgress = 0.9F;
 
 std::vector<std::string> filesNeededBy(const Scene& scene, World& world) {
@@ -42,9 +45,9 @@ float Scenes::progress() const {
     if (!load_) return 1;
     if (!load_->listed) return 0;
     const Load& load = *load_;
-    const std::size_t done =
-        load.done + load.awaitedAtFirst - load.awaited.size() + load.undeliveredAtFirst - load.undelivered.size();
-    const std::size_t total = load.files.size() + load.awaitedAtFirst + load.undeliveredAtFirst;
+    const std::size_t done = load.done + load.awaitedAtFirst - load.awaited.size() + load.undeliveredAtFirst -
+                             load.undelivered.size() + load.worksDone;
+    const std::size_t total = load.files.size() + load.awaitedAtFirst + load.undeliveredAtFirst + load.works.size();
     if (done == total) return heldProgress;
     // In whole percents, because this is shown to the player.
     return static_cast<float>(90 * done / total) / 100;  // NOLINT(bugprone-integer-division)
@@ -65,19 +68,25 @@ const Scene* Scenes::advance(World& world) {
         std::remove_copy_if(needed.begin(), needed.end(), std::back_inserter(load.undelivered), delivered);
         load.awaitedAtFirst = load.awaited.size();
         load.undeliveredAtFirst = load.undelivered.size();
+        if (load.scene->ahead) load.works = load.scene->ahead(world);
     }
     std::erase_if(load.awaited, arrived);
     std::erase_if(load.undelivered, delivered);
-    for (int i = 0; i < filesPerFrame && load.done < load.files.size(); ++i) {
+    for (std::size_t read = 0; read < bytesPerFrame && load.done < load.files.size(); ++load.done) {
         // A file of a later delivery holds the load up until it is here, and its pictures with it.
-        if (!assets.hasArrived(load.files[load.done])) break;
-        const Texture* texture = assets.readAhead(load.files[load.done]);
+        const std::string& file = load.files[load.done];
+        if (!assets.hasArrived(file)) break;
+        const Texture* texture = assets.readAhead(file);
         if (texture && !assets.hasArrived(texture->path)) break;
-        ++load.done;
+        read += assets.size(file) + (texture ? bytesPerTexture : 0);
         if (texture && world.services().prepareTexture) world.services().prepareTexture(*texture);
     }
     // What a scene reads as it is built, and does not list, came with what it lists or before.
-    if (load.done < load.files.size() || !load.undelivered.empty() || !load.allowed) return nullptr;
+    if (load.done < load.files.size() || !load.undelivered.empty()) return nullptr;
+    for (std::size_t i = 0; i < worksPerFrame && load.worksDone < load.works.size(); ++i) {
+        load.works[load.worksDone++](world);
+    }
+    if (load.worksDone < load.works.size() || !load.allowed) return nullptr;
     const Scene* ready = load.scene;
     current_ = ready->name;
     load_.reset();

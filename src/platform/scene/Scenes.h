@@ -11,11 +11,16 @@ class Object;
 class World;
 
 struct Scene {
+    using Work = std::function<void(World&)>;
+
     std::string name;
     /// Fills the scene's root, which is switched on only afterwards.
     std::function<void(Object&)> build;
     /// The folders or files under the assets that a background load reads ahead, such as "art/cast".
     std::function<std::vector<std::string>(World&)> needs;
+    /// Pieces of what the build makes and keeps in the assets, which a background load does ahead, a few a frame,
+    /// once the files are read, so that the build finds them made.
+    std::function<std::vector<Work>(World&)> ahead;
 };
 
 /// The scenes of a world, and the change from one to another, which happens at the end of a frame.
@@ -26,7 +31,7 @@ public:
 
     /// Either kind of load replaces one that is under way.
     void load(const std::string& name);
-    /// Reads the scene's assets a few each frame. The progress stops at 0.9 until activation is allowed.
+    /// Reads the scene's assets a little each frame. The progress stops at 0.9 until activation is allowed.
     void loadInBackground(const std::string& name, bool allowActivation);
     void allowActivation();
     float progress() const;
@@ -47,6 +52,8 @@ private:
         /// Those whose delivery is not yet whole: the scene reads more of it as it is built.
         std::vector<std::string> undelivered;
         std::size_t undeliveredAtFirst = 0;
+        std::vector<Scene::Work> works;
+        std::size_t worksDone = 0;
     };
 
     /// Does a frame's share of the loading, and gives the scene once it is to be shown.

@@ -199,4 +199,12 @@ void addCharacterSheet(const MenuBuilder& builder) {
     builder.addBackButton(screen);
 }
 
+void takeStillsOf(World& world, const RosterEntry& entry) {
+    const Group group = groupOf(entry.who);
+    coinOf(world, entry.who);
+    pictureOfGroup(world, group);
+    for (int skin = 0; skin < entry.skins; ++skin) pictureForRack(world, group.front(), skin);
+    if (entry.evolves()) pictureOfGroup(world, evolvedGroupOf(entry.who));
+}
+
 }  // namespace trunvale

@@ -67,6 +67,8 @@ void addChapterScreen(const MenuBuilder& builder);
 void addLevelScreen(const MenuBuilder& builder);
 void addGallery(const MenuBuilder& builder);
 void addCharacterSheet(const MenuBuilder& builder);
+/// The pictures that the character's sheet shows, which the sheet takes when it is built unless they were taken ahead.
+void takeStillsOf(World& world, const RosterEntry& entry);
 void addSkinShop(const MenuBuilder& builder, Object& sheet);
 void addShop(const MenuBuilder& builder);
 void addStageScreen(const MenuBuilder& builder);

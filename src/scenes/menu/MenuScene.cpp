@@ -44,8 +44,15 @@ void addWayIntoTheRace(const MenuBuilder& builder) {
 }  // namespace
 
 std::vector<std::string> menuSceneNeeds(World& /*world*/) {
-    return {"art/menu",      "art/ui/kit",      "art/ui/products", "art/guide/onion", "art/cast/protagonista",
-            "art/cast/evil", "art/cast/office", "art/cast/teen",   "animation/menu",  "animation/cast"};
+    return {"art/menu",        "art/ui/kit",      "art/ui/products", "art/guide/onion", "art/cast/protagonista",
+            "art/cast/evil",   "art/cast/office", "art/cast/teen",   "animation/menu",  "animation/cast",
+            "animation/guide", "animation/ui",    "animation/comics"};
+}
+
+std::vector<Scene::Work> menuSceneAhead(World& /*world*/) {
+    std::vector<Scene::Work> works;
+    for (const RosterEntry& entry : roster) works.emplace_back([&entry](World& world) { takeStillsOf(world, entry); });
+    return works;
 }
 
 void buildMenuScene(Object& scene) {
