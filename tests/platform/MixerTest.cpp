@@ -54,6 +54,30 @@ TEST(Mixer, ClipsThatAreYetToArriveAreSilentAndTheMusicAskedForBeginsWhenItsClip
     EXPECT_GT(peakOf(out.listen(0.5F)), 0.1F);
 }
 
+TEST(Mixer, AnEffectThatArrivesIsDecodedOverSeveralFramesAndIsSilentUntilItIsWhole) {
+    constexpr std::string_view clip = "teenAtac";
+    const std::size_t frames = Vorbis(threadAssets(), clip).frames();
+    const std::size_t pieces = (frames + Mixer::effectFramesPerUpdate - 1) / Mixer::effectFramesPerUpdate;
+    ASSERT_GE(pieces, 3U);
+    Assets assets(assetsBesideProgram());
+    assets.expect(0, {"audio/teenAtac.ogg"});
+    Loopback out(assets);
+    assets.arrive("audio/teenAtac.ogg");
+    for (std::size_t piece = 1; piece < pieces; ++piece) {
+        out.play();
+        out.mixer().playSound(clip, 0.3F);
+    }
+    EXPECT_EQ(peakOf(out.listen(0.2F)), 0);
+
+    // Whole, its last piece included.
+    out.mixer().playSound(clip, 0.3F);
+    out.listen(static_cast<float>(frames) / Mixer::rate + 0.1F);
+    const std::vector<float> wave = waveOf(clip, frames);
+    const std::size_t lastPiece = (pieces - 1) * Mixer::effectFramesPerUpdate * Vorbis::channels;
+    EXPECT_TRUE(sounds(std::span(out.heard).subspan(lastPiece), std::span(wave).subspan(lastPiece)));
+    EXPECT_TRUE(beginsWith(out.heard, clip));
+}
+
 TEST(Mixer, OneSoundTooManyTakesThePlaceOfTheOldest) {
     Loopback out;
     const auto addSilent = [&] { out.mixer().playSound("teenAtac", 0); };

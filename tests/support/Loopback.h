@@ -63,15 +63,24 @@ inline double likeness(std::span<const float> a, std::span<const float> b) {
     return ab / std::sqrt(aa * bb);
 }
 
-/// Whether the first quarter of a second of that clip is most of what was heard, after the limiter's short delay.
-inline bool beginsWith(std::span<const float> heard, std::string_view clip) {
-    std::vector<std::int16_t> decoded(15 * Loopback::samplesPerFrame);
+/// That many frames of a clip from its start, in the heard samples' units.
+inline std::vector<float> waveOf(std::string_view clip, std::size_t frames) {
+    std::vector<std::int16_t> decoded(frames * Vorbis::channels);
     Vorbis(threadAssets(), clip).readLooping(decoded);
-    const std::vector<float> wave(decoded.begin(), decoded.end());
+    return {decoded.begin(), decoded.end()};
+}
+
+/// Whether that wave is most of what was heard, after the limiter's short delay.
+inline bool sounds(std::span<const float> heard, std::span<const float> wave) {
     for (std::size_t delay = 0; delay < 128 && delay + wave.size() <= heard.size(); delay += 2) {
         if (likeness(heard.subspan(delay), wave) > 0.9) return true;
     }
     return false;
+}
+
+/// Whether the first quarter of a second of that clip is most of what was heard.
+inline bool beginsWith(std::span<const float> heard, std::string_view clip) {
+    return sounds(heard, waveOf(clip, 15 * Loopback::samplesPerFrame / Vorbis::channels));
 }
 
 }  // namespace trunvale

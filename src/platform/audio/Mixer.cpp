@@ -32,9 +32,13 @@ bool isPlaying(ALuint source) {
 }
 
 /// Always in stereo, because the hosts do not agree on how loud a mono source in the centre is.
+void give(ALuint buffer, std::span<const std::int16_t> samples, int rate) {
+    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()), rate);
+}
+
 void fill(ALuint buffer, Vorbis& clip, std::span<std::int16_t> samples) {
     clip.readLooping(samples);
-    alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()), clip.rate());
+    give(buffer, samples, clip.rate());
 }
 
 }  // namespace
@@ -51,7 +55,12 @@ std::unique_ptr<Mixer> Mixer::open(const Assets& assets, ALCdevice* device, std:
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) return nullptr;
     std::unique_ptr<Mixer> mixer(new Mixer(assets, std::move(owned), context));
-    mixer->loadEffects();
+    // At once, before the first frame. On the desktop and in the driver these are all of them.
+    for (const std::string& clip : mixer->newClips()) {
+        mixer->takeUp(clip);
+        mixer->decodeEffect(SIZE_MAX);
+    }
+    mixer->arrivalsSeen_ = assets.arrivals();
     return mixer;
 }
 
@@ -73,25 +82,44 @@ Mixer::~Mixer() {
     alcDestroyContext(context_);
 }
 
-void Mixer::loadEffects(std::size_t most) {
-    const int arrivals = assets_.arrivals();
+std::vector<std::string> Mixer::newClips() const {
+    std::vector<std::string> clips;
     for (const std::filesystem::path path : assets_.list("audio")) {
-        const std::string name = path.stem();
-        if (path.extension() != ".ogg" || !assets_.hasArrived(path.string()) || clipsSeen_.contains(name)) continue;
-        if (most-- == 0) return;
-        clipsSeen_.insert(name);
-        Vorbis clip(assets_, name);
-        if (clip.frames() > longestEffectFrames) continue;
-        ALuint& buffer = effects_[name];
-        alGenBuffers(1, &buffer);
-        std::vector<std::int16_t> samples(clip.frames() * Vorbis::channels);
-        fill(buffer, clip, samples);
+        std::string name = path.stem();
+        if (path.extension() == ".ogg" && assets_.hasArrived(path.string()) && !clipsSeen_.contains(name)) {
+            clips.push_back(std::move(name));
+        }
     }
-    arrivalsSeen_ = arrivals;
+    return clips;
+}
+
+void Mixer::takeUp(const std::string& clip) {
+    decoding_.emplace(assets_, clip);
+    const std::size_t frames = decoding_->decoder.frames();
+    if (frames <= longestEffectFrames) {
+        decoding_->samples.reserve(frames * Vorbis::channels);
+    } else {
+        clipsSeen_.insert(clip);
+        decoding_.reset();
+    }
+}
+
+void Mixer::decodeEffect(std::size_t frames) {
+    if (!decoding_) return;
+    std::vector<std::int16_t>& samples = decoding_->samples;
+    const std::size_t done = samples.size();
+    const std::size_t left = decoding_->decoder.frames() - done / Vorbis::channels;
+    samples.resize(done + std::min(frames, left) * Vorbis::channels);
+    decoding_->decoder.readLooping(std::span(samples).subspan(done));
+    if (frames < left) return;
+    ALuint& buffer = effects_[decoding_->clip];
+    alGenBuffers(1, &buffer);
+    give(buffer, samples, decoding_->decoder.rate());
+    clipsSeen_.insert(decoding_->clip);
+    decoding_.reset();
 }
 
 void Mixer::playMusic(std::string_view clip) {
-    keepUp();
     stopMusic();
     if (!hasArrived(clip)) {
         awaitedMusic_ = clip;
@@ -99,7 +127,7 @@ void Mixer::playMusic(std::string_view clip) {
     }
     music_.emplace(assets_, clip);
     spareBlocks_.assign(blocks_.begin(), blocks_.end());
-    update();
+    feedMusic();
 }
 
 void Mixer::stopMusic() {
@@ -115,6 +143,11 @@ void Mixer::setMusicVolume(float volume) {
 
 void Mixer::update() {
     keepUp();
+    decodeEffect(effectFramesPerUpdate);
+    feedMusic();
+}
+
+void Mixer::feedMusic() {
     if (!music_) return;
     // Asked first: a source that runs dry later would be restarted with played blocks still in its queue.
     const bool stopped = !isPlaying(musicSource_);
@@ -135,15 +168,22 @@ bool Mixer::hasArrived(std::string_view clip) const {
 }
 
 void Mixer::keepUp() {
-    if (assets_.arrivals() == arrivalsSeen_) return;
-    // One a frame, for decoding a clip takes a while.
-    loadEffects(1);
+    const int arrivals = assets_.arrivals();
+    if (arrivals == arrivalsSeen_) return;
+    if (!decoding_) {
+        // One a frame, for opening a clip takes a while too.
+        const std::vector<std::string> clips = newClips();
+        if (clips.empty()) {
+            arrivalsSeen_ = arrivals;
+        } else {
+            takeUp(clips.front());
+        }
+    }
     if (!awaitedMusic_.empty() && hasArrived(awaitedMusic_)) playMusic(std::string(awaitedMusic_));
 }
 
 void Mixer::playSound(std::string_view clip, float scale) {
-    keepUp();
-    // One that is yet to arrive, or to be loaded, is not missed much.
+    // One that is yet to arrive, or to be decoded, is not missed much.
     if (!clipsSeen_.contains(clip) && assets_.has("audio/" + std::string(clip) + ".ogg")) return;
     const auto effect = effects_.find(clip);
     if (effect == effects_.end()) throw Error("there is no sound effect '" + std::string(clip) + "'");

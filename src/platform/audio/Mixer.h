@@ -18,13 +18,16 @@
 namespace trunvale {
 
 /// Plays the game's sound through OpenAL, whose current context belongs to the whole process: have one at a time.
-/// Effects are decoded when it is made; music is decoded as it plays, a little in each `update`. A clip that has yet to
-/// arrive is silent until it does, and music that was asked for then begins.
+/// The effects that are there when it is made are decoded at once. One that arrives later is decoded a piece in each
+/// `update`, one effect after the other, and is silent until it is whole, as it was until it arrived. Music is decoded
+/// as it plays, a little in each `update`, and music that was asked for before its clip arrived begins when it does.
 class Mixer final : public Audio {
 public:
     static constexpr int rate = 44100;
     /// One sound more than this takes the place of the oldest.
     static constexpr std::size_t voiceCount = 12;
+    /// Of an effect that arrives while the game runs, in each `update`: a few milliseconds' work in a browser.
+    static constexpr std::size_t effectFramesPerUpdate = 32768;
 
     /// Takes over the device, which may be null. Gives null if no sound can be made with it.
     /// `attributes` are further pairs of name and value for its context.
@@ -52,12 +55,27 @@ private:
         long started = 0;
     };
 
+    /// An effect on its way to OpenAL.
+    struct Decoding {
+        Decoding(const Assets& assets, const std::string& clip) : clip(clip), decoder(assets, clip) {}
+        std::string clip;
+        Vorbis decoder;
+        /// As far as it has been decoded.
+        std::vector<std::int16_t> samples;
+    };
+
     Mixer(const Assets& assets, Device device, ALCcontext* context);
-    /// Those that have arrived and have not been loaded, or that many of them.
-    void loadEffects(std::size_t most = SIZE_MAX);
+    /// Those that have arrived and have not been seen.
+    std::vector<std::string> newClips() const;
+    /// Opens it, to decode it if it is an effect.
+    void takeUp(const std::string& clip);
+    /// Decodes that many more frames of the effect that is begun, and hands it over once it is whole.
+    void decodeEffect(std::size_t frames);
     bool hasArrived(std::string_view clip) const;
-    /// Loads the effects that have arrived since, and begins the music that waited for its clip.
+    /// Takes up the clips that have arrived since, and begins the music that waited for its clip.
     void keepUp();
+    /// Queues the music's next blocks in those that have been played, and restarts it if it ran dry.
+    void feedMusic();
     Voice& spareVoice();
 
     const Assets& assets_;
@@ -65,7 +83,10 @@ private:
     ALCcontext* context_;
 
     std::map<std::string, ALuint, std::less<>> effects_;
+    /// The effects that have been handed over, and the music.
     std::set<std::string, std::less<>> clipsSeen_;
+    std::optional<Decoding> decoding_;
+    /// Caught up only once every clip that has arrived has been taken up.
     int arrivalsSeen_ = 0;
     std::string awaitedMusic_;
     std::array<Voice, voiceCount> voices_;
