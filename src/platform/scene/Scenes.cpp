@@ -11,9 +11,9 @@ namespace trunvale {
 namespace {
 
 // A frame reads ahead this much, counted in the bytes of the files read and not in time, so that a run repeats exactly.
-// About 50 ms of a slow phone's work. Making a texture ready costs about as much as a small file.
-constexpr std::size_t bytesPerFrame = std::size_t{64} * 1024;
-constexpr std::size_t bytesPerTexture = std::size_t{4} * 1024;
+// About 40 ms of a slow phone's work at most. Making a texture ready costs about as much as a small file.
+constexpr std::size_t bytesPerFrame = std::size_t{32} * 1024;
+constexpr std::size_t bytesPerTexture = std::size_t{8} * 1024;
 constexpr std::size_t worksPerFrame = 4;
 constexpr float heldProgress = 0.9F;
 
