@@ -174,7 +174,7 @@ TEST(World, ABackgroundLoadDoesTheWorkOfTheBuildAheadAFewAFrameAfterItsFiles) {
     for (int frame = 0; frame < 60 && scenes.current() != "next"; ++frame) {
         const std::size_t before = diary.size();
         stage.frames(1);
-        EXPECT_LE(diary.size() - before, 5) << frame;
+        EXPECT_LE(diary.size() - before, 7) << frame;
         if (scenes.current() != "next") {
             EXPECT_GT(scenes.progress(), progress) << frame;
         }

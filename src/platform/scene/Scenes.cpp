@@ -14,7 +14,7 @@ namespace {
 // About 40 ms of a slow phone's work at most. Making a texture ready costs about as much as a small file.
 constexpr std::size_t bytesPerFrame = std::size_t{32} * 1024;
 constexpr std::size_t bytesPerTexture = std::size_t{8} * 1024;
-constexpr std::size_t worksPerFrame = 4;
+constexpr std::size_t worksPerFrame = 6;
 constexpr float heldProgress = 0.9F;
 
 std::vector<std::string> filesNeededBy(const Scene& scene, World& world) {
