@@ -3,12 +3,14 @@
 //   node bench.js [SITE [LINE]]   SITE is a built page, build/web unless given; LINE one of those below.
 
 import { spawn } from 'node:child_process';
-import { readFile, stat } from 'node:fs/promises';
+import { mkdir, readFile, stat, writeFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname } from 'node:path';
 import { createInterface } from 'node:readline';
 import { chromium } from 'playwright-core';
 import { build, phone } from './phone.js';
+import { guide, onwards } from './steps.js';
+import { difference } from './twins.js';
 
 const site = process.argv[2] ?? `${build}/web`;
 const lines = {
@@ -20,12 +22,12 @@ const { width, height } = phone.viewport;
 // In seconds of the game, after the menu shows.
 const firstPress = 3;
 const betweenPresses = 2;
-// What a new player presses on the way to the first race, as in page.test.js.
-const onwards = [
-  'ApretarBotoSeguentExplicacio', 'ApretarBotoTancarExplicacio', 'ApretarBotoSkipPrePartida', 'AvancarPaginaComic',
-  'SeguentConsell', 'ApretarBotoTancar', 'ApretarBotoNivell', 'ApretarBotoCapitol', 'ApretarBotoMenu_Play',
-  'ApretarBotoTornarEnrere',
-];
+// How long the page is left between two of its pictures that do not show what the driver did.
+const lookAgain = 1;
+// The share of a button's picture that may differ from the driver's for the page to show the same: one that pulses
+// differs by a few percent from one moment to the next, and one that is not there by most of it.
+const alike = 0.25;
+const pictures = `${build}/screenshots/bench`;
 
 /**
  * As a plain static server does it: names with a hash in them are kept for good, the others are asked again. Every
@@ -79,8 +81,16 @@ function watchFrames() {
   window.requestAnimationFrame = (callback) => request((time) => {
     const start = performance.now();
     callback(time);
-    frameTimes.push([start, performance.now() - start]);
+    frameTimes.push([start, performance.now() - start, time]);
   });
+  // What the game makes of the frames since the one numbered `since`: each counts for a tenth of a second at most.
+  window.gameSecondsSince = (since) => {
+    let seconds = 0;
+    for (let i = Math.max(1, since); i < frameTimes.length; ++i) {
+      seconds += Math.min(0.1, (frameTimes[i][2] - frameTimes[i - 1][2]) / 1000);
+    }
+    return seconds;
+  };
   // Builds from before the page marked the scenes that it shows are timed by the lines that the game logs as they
   // start: the logo reads the save file, and the menu and then the race start their music.
   const debug = console.debug;
@@ -92,7 +102,7 @@ function watchFrames() {
   };
 }
 
-/** The presses that take a new player from the menu into the race, with their places, found by the driver. */
+/** The presses that take a new player from the menu into the race, found by the driver, with its picture of each. */
 async function pressesToRace() {
   const driver = spawn(`${build}/trunvale-drive`, ['--size', `${width * 2}x${height * 2}`], { stdio: ['pipe', 'pipe', 'ignore'] });
   const answers = createInterface({ input: driver.stdout })[Symbol.asyncIterator]();
@@ -100,15 +110,20 @@ async function pressesToRace() {
     driver.stdin.write(`${command}\n`);
     return JSON.parse((await answers.next()).value);
   };
+  const look = async (name) => {
+    await ask(`shot ${pictures}/${name}.png`);
+    return readFile(`${pictures}/${name}.png`);
+  };
+  await mkdir(pictures, { recursive: true });
   const presses = [];
-  // On the same times as the page presses them.
+  const actions = [...guide, ...onwards];
   while ((await ask('wait 0.1')).scene !== 'IniciScene');
   let state = await ask(`wait ${firstPress}`);
   for (let tries = 0; tries < 60 && state.scene !== 'SampleScene'; ++tries) {
     const { buttons } = await ask('ui');
-    const button = onwards.map((action) => buttons.find((found) => found.action === action)).find(Boolean);
+    const button = actions.map((action) => buttons.find((found) => found.action === action)).find(Boolean);
     if (button) {
-      presses.push({ action: button.action, x: button.x, y: button.y });
+      presses.push({ ...button, picture: await look(`${presses.length}-${button.action}`) });
       for (const command of [`touch 0 ${button.x} ${button.y}`, 'wait 0.05', 'lift 0']) await ask(command);
     }
     state = await ask(`wait ${betweenPresses}`);
@@ -122,8 +137,55 @@ async function tap(page, protocol, { x, y }) {
   const touch = { id: 0, x: x * width, y: (1 - y) * height };
   await protocol.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [touch] });
   const frames = await page.evaluate(() => frameTimes.length);
-  await page.waitForFunction((least) => frameTimes.length >= least, frames + 3, { timeout: 0 });
+  await page.waitForFunction((least) => frameTimes.length >= least, frames + 3, { timeout: 0, polling: 50 });
   await protocol.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+/**
+ * The page's picture. Taking it holds the page up, so the frames meanwhile are left out of the figures: `aside` gets
+ * the span, on the page's clock.
+ */
+async function photograph(page, aside) {
+  const from = await page.evaluate(() => performance.now());
+  const picture = await page.screenshot();
+  aside.push([from, await page.evaluate(() => performance.now())]);
+  return picture;
+}
+
+/**
+ * Makes the driver's presses in the page, which has just shown the menu, and gives whether the race was reached and
+ * how many presses it took. The page draws a frame only every tenth or fifth of a second, each counts for a tenth at
+ * most, and a scene loads the same number of files a frame, and the onion writes a letter a frame at most: the page's
+ * game falls behind the driver's, by a different amount on every screen, and no screen is drawn as the driver drew it.
+ * So before each press the page's game is given the driver's time, and then more until the page shows the button where
+ * the driver did, on a screen nearer to the driver's at that press than to its screens before and after. A screen that
+ * is nearer to the one before is where a press did not take, and that press is made again.
+ */
+async function pressAsTheDriver(page, protocol, presses, aside) {
+  const inRace = () => page.evaluate(() => performance.getEntriesByName('scene SampleScene').length > 0);
+  const frames = () => page.evaluate(() => frameTimes.length);
+  let [next, made, since, wait, movedAt] = [0, 0, await frames(), firstPress, Date.now()];
+  while (!(await inRace())) {
+    if (Date.now() - movedAt > 180e3) {
+      await writeFile(`${pictures}/page.png`, await page.screenshot());
+      console.log(`  the page did not show the driver's screen of press ${next} for three minutes: see ${pictures}`);
+      return { raced: false, made };
+    }
+    await page.waitForFunction(([frame, seconds]) => gameSecondsSince(frame) >= seconds, [since, wait],
+      { timeout: 0, polling: 100 });
+    const shown = await photograph(page, aside);
+    const [nearest] = [next - 1, next, next + 1].filter((i) => presses[i])
+      .map((i) => [i, difference(shown, presses[i].picture)]).sort((a, b) => a[1] - b[1]).map(([i]) => i);
+    const press = presses[nearest];
+    const due = difference(shown, press.picture, press) < alike;
+    if (due) {
+      await tap(page, protocol, press);
+      ++made;
+      if (nearest >= next) [next, movedAt] = [nearest + 1, Date.now()];
+    }
+    [since, wait] = [await frames(), due ? betweenPresses : lookAgain];
+  }
+  return { raced: true, made };
 }
 
 const percentile = (values, share) => values.sort((a, b) => a - b)[Math.min(values.length - 1, Math.floor(share * values.length))];
@@ -143,31 +205,20 @@ async function visit(page, protocol, sent, race) {
     result[scene] = { seconds: at / 1000, megabytes: bytes / 1e6 };
   }
   if (race) {
-    // A frame counts for a tenth of a second at most, so a slow one lets less time pass in the game than outside.
-    const settle = async (seconds) => {
-      const frames = await page.evaluate(() => frameTimes.length);
-      await page.waitForTimeout(seconds * 1000);
-      await page.waitForFunction((least) => frameTimes.length >= least, frames + seconds * 10, { timeout: 0 });
-    };
-    await settle(firstPress);
-    for (const press of race) {
-      await tap(page, protocol, press);
-      await settle(betweenPresses);
-    }
-    // The last, which skips the comic before the race, is there only once the race has loaded.
-    let raced = false;
-    for (let tries = 0; tries < 20 && !raced; ++tries) {
-      raced = await waitFor('scene SampleScene', 2).then(() => true, () => false);
-      if (!raced) await tap(page, protocol, race.at(-1));
-    }
+    const aside = [];
+    const { raced, made } = await pressAsTheDriver(page, protocol, race, aside);
     await page.waitForTimeout(5000);
-    const callbacks = (await page.evaluate(() => frameTimes)).filter(([start]) => start >= result.logo.seconds * 1000);
+    const all = (await page.evaluate(() => frameTimes)).filter(([start]) => start >= result.logo.seconds * 1000);
+    const photographed = (from, to) => aside.some(([shotFrom, shotTo]) => from <= shotTo && to >= shotFrom);
+    const callbacks = all.filter(([start]) => !photographed(start, start));
     const durations = callbacks.map(([, duration]) => duration);
-    const gaps = callbacks.slice(1).map(([start], i) => start - callbacks[i][0]);
+    const gaps = all.slice(1).map(([start], i) => [all[i][0], start]).filter((gap) => !photographed(...gap))
+      .map(([from, to]) => to - from);
     const marks = await page.evaluate(() => performance.getEntriesByType('mark').map(({ name, startTime }) => [name, startTime]));
     const worst = [...callbacks].sort((a, b) => b[1] - a[1]).slice(0, 5);
     result.frames = {
-      race: raced, count: callbacks.length, marks, worst,
+      race: raced, made, presses: race.length, photos: aside.length, count: callbacks.length,
+      left: all.length - callbacks.length, marks, worst,
       callback: [0.5, 0.95, 1].map((share) => percentile(durations, share)),
       interval: [0.5, 0.95, 1].map((share) => percentile(gaps, share)),
     };
@@ -220,6 +271,8 @@ async function main() {
         const ms = (values) => values.map((value) => value.toFixed(0)).join(' / ');
         console.log(`  ${frames.count} frames from the logo${frames.race ? ' into a race' : ' (the race was not reached)'}: ` +
           `callbacks p50 / p95 / max ${ms(frames.callback)} ms, intervals ${ms(frames.interval)} ms`);
+        console.log(`  ${frames.made} presses for the driver's ${frames.presses}, and ${frames.photos} pictures taken to see ` +
+          `when: the ${frames.left} frames meanwhile are left out`);
         const at = (time) => `${(time / 1000).toFixed(1)} s`;
         console.log(`  the longest: ${frames.worst.map(([start, length]) => `${length.toFixed(0)} ms at ${at(start)}`).join(', ')}`);
         console.log(`  marks: ${frames.marks.map(([name, time]) => `${name} ${at(time)}`).join(', ')}`);

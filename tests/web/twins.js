@@ -12,15 +12,23 @@ import { build } from './phone.js';
 const seed = 0x01010101;
 const screenshots = `${build}/screenshots`;
 
-/** The share of pixels that differ by more than two renderers and a palette do. */
-export function difference(first, second) {
+/**
+ * The share of pixels that differ by more than two renderers and a palette do, in the whole picture or in a box placed
+ * as the driver places a button: its centre from the bottom left and its size, in fractions of the screen.
+ */
+export function difference(first, second, { x, y, w, h } = { x: 0.5, y: 0.5, w: 1, h: 1 }) {
   const [a, b] = [first, second].map((png) => PNG.sync.read(png));
   assert.deepEqual([a.width, a.height], [b.width, b.height]);
+  const within = (from, to, length) => [from, to].map((edge) => Math.round(Math.min(Math.max(edge, 0), 1) * length));
+  const [left, right] = within(x - w / 2, x + w / 2, a.width);
+  const [top, bottom] = within(1 - y - h / 2, 1 - y + h / 2, a.height);
   let differing = 0;
-  for (let i = 0; i < a.data.length; i += 4) {
-    if ([i, i + 1, i + 2].some((channel) => Math.abs(a.data[channel] - b.data[channel]) > 64)) ++differing;
+  for (let row = top; row < bottom; ++row) {
+    for (let i = 4 * (row * a.width + left); i < 4 * (row * a.width + right); i += 4) {
+      if ([i, i + 1, i + 2].some((channel) => Math.abs(a.data[channel] - b.data[channel]) > 64)) ++differing;
+    }
   }
-  return differing / (a.width * a.height);
+  return differing / Math.max(1, (right - left) * (bottom - top));
 }
 
 export class Twins {
