@@ -9,8 +9,6 @@
 namespace trunvale {
 namespace {
 
-constexpr int files = 4;
-
 PropPlacement readPlacement(const Data& entry) {
     reading::expectAtMost(entry, 4);
     PropPlacement placement;
@@ -29,11 +27,23 @@ PropPlacement readPlacement(const Data& entry) {
 
 RowCatalogue RowCatalogue::load(Assets& assets, const std::string& /*name*/) {
     RowCatalogue catalogue;
-    for (int file = 1; file <= files; ++file) catalogue.append(assets.parse(fmt::format("levels/rows-{}.toml", file)));
+    for (int file = 1; file <= files; ++file) {
+        const auto& rows = ofFile(assets, file).rows_;
+        catalogue.rows_.insert(catalogue.rows_.end(), rows.begin(), rows.end());
+    }
     if (catalogue.rows_.size() != count) {
         throw Error(fmt::format("assets/levels/rows-*.toml: expected {} rows, not {}", count, catalogue.rows_.size()));
     }
     return catalogue;
+}
+
+const RowCatalogue& RowCatalogue::ofFile(Assets& assets, int file) {
+    const std::string path = fmt::format("levels/rows-{}.toml", file);
+    return assets.remember<RowCatalogue>(path, [&] {
+        RowCatalogue rows;
+        rows.append(assets.parse(path));
+        return rows;
+    });
 }
 
 void RowCatalogue::append(const Data& file) {

@@ -25,8 +25,12 @@ struct PropPlacement {
 class RowCatalogue {
 public:
     static constexpr int count = 201;
+    /// `levels/rows-1.toml` and on, each small enough for a slow phone to read in one frame.
+    static constexpr int files = 8;
 
     static RowCatalogue load(Assets& assets, const std::string& name);
+    /// The rows of one file, from 1, which the assets keep, so that a load can read them ahead one by one.
+    static const RowCatalogue& ofFile(Assets& assets, int file);
     /// Adds a file's rows after those that it already has.
     void append(const Data& file);
 

@@ -11,7 +11,7 @@ namespace trunvale {
 void startGame(World& world) {
     world.scenes().add({logoScene, buildLogoScene});
     world.scenes().add({menuScene, buildMenuScene, menuSceneNeeds, menuSceneAhead});
-    world.scenes().add({raceScene, buildRaceScene, raceSceneNeeds});
+    world.scenes().add({raceScene, buildRaceScene, raceSceneNeeds, raceSceneAhead});
     world.scenes().load(logoScene);
 }
 

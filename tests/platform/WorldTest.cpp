@@ -157,7 +157,7 @@ TEST(World, ASceneWaitsForTheFilesThatItNeedsAndForAllThatCameBeforeThem) {
     EXPECT_THROW(assets.arrive("audio/swoosh.ogg"), Error);
 }
 
-TEST(World, ABackgroundLoadDoesTheWorkOfTheBuildAheadAFewAFrameAfterItsFiles) {
+TEST(World, ABackgroundLoadDoesTheWorkOfTheBuildAheadOneAFrameAfterItsFiles) {
     Stage stage;
     std::vector<std::string> diary;
     const auto note = [&](std::string what) { return [&diary, what](World&) { diary.push_back(what); }; };
@@ -174,7 +174,7 @@ TEST(World, ABackgroundLoadDoesTheWorkOfTheBuildAheadAFewAFrameAfterItsFiles) {
     for (int frame = 0; frame < 60 && scenes.current() != "next"; ++frame) {
         const std::size_t before = diary.size();
         stage.frames(1);
-        EXPECT_LE(diary.size() - before, 7) << frame;
+        EXPECT_LE(diary.size() - before, 1) << frame;
         if (scenes.current() != "next") {
             EXPECT_GT(scenes.progress(), progress) << frame;
         }

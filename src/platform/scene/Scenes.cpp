@@ -14,7 +14,6 @@ namespace {
 // About 40 ms of a slow phone's work at most. Making a texture ready costs about as much as a small file.
 constexpr std::size_t bytesPerFrame = std::size_t{32} * 1024;
 constexpr std::size_t bytesPerTexture = std::size_t{8} * 1024;
-constexpr std::size_t worksPerFrame = 6;
 constexpr float heldProgress = 0.9F;
 
 std::vector<std::string> filesNeededBy(const Scene& scene, World& world) {
@@ -83,10 +82,12 @@ const Scene* Scenes::advance(World& world) {
     }
     // What a scene reads as it is built, and does not list, came with what it lists or before.
     if (load.done < load.files.size() || !load.undelivered.empty()) return nullptr;
-    for (std::size_t i = 0; i < worksPerFrame && load.worksDone < load.works.size(); ++i) {
+    // A frame that did a work does not build as well.
+    if (load.worksDone < load.works.size()) {
         load.works[load.worksDone++](world);
+        return nullptr;
     }
-    if (load.worksDone < load.works.size() || !load.allowed) return nullptr;
+    if (!load.allowed) return nullptr;
     const Scene* ready = load.scene;
     current_ = ready->name;
     load_.reset();

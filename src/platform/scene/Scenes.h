@@ -18,8 +18,8 @@ struct Scene {
     std::function<void(Object&)> build;
     /// The folders or files under the assets that a background load reads ahead, such as "art/cast".
     std::function<std::vector<std::string>(World&)> needs;
-    /// Pieces of what the build makes and keeps in the assets, which a background load does ahead, a few a frame,
-    /// once the files are read, so that the build finds them made.
+    /// Pieces of what the build makes and keeps in the assets, which a background load does ahead, one a frame, once
+    /// the files are read, so that the build finds them made. Each should take a slow phone no more than 40 ms.
     std::function<std::vector<Work>(World&)> ahead;
 };
 

@@ -50,8 +50,15 @@ std::vector<std::string> menuSceneNeeds(World& /*world*/) {
 }
 
 std::vector<Scene::Work> menuSceneAhead(World& /*world*/) {
+    constexpr std::size_t charactersAtOnce = 6;
     std::vector<Scene::Work> works;
-    for (const RosterEntry& entry : roster) works.emplace_back([&entry](World& world) { takeStillsOf(world, entry); });
+    for (std::size_t first = 0; first < roster.size(); first += charactersAtOnce) {
+        works.emplace_back([first](World& world) {
+            for (std::size_t i = first; i < std::min(first + charactersAtOnce, roster.size()); ++i) {
+                takeStillsOf(world, roster[i]);
+            }
+        });
+    }
     return works;
 }
 

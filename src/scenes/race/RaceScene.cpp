@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "layouts/RowCatalogue.h"
 #include "level/NivellManager.h"
 #include "platform/physics/Volume.h"
 #include "platform/render/Camera.h"
@@ -105,7 +106,16 @@ std::vector<std::string> raceSceneNeeds(World& world) {
             "art/cast/security",
             "animation/cast",
             "animation/effects",
-            "animation/race"};
+            "animation/race",
+            "animation/shop"};
+}
+
+std::vector<Scene::Work> raceSceneAhead(World& /*world*/) {
+    std::vector<Scene::Work> works;
+    for (int file = 1; file <= RowCatalogue::files; ++file) {
+        works.emplace_back([file](World& world) { RowCatalogue::ofFile(world.assets(), file); });
+    }
+    return works;
 }
 
 }  // namespace trunvale
