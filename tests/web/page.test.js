@@ -219,7 +219,7 @@ test('the page', async (suite) => {
     assert.ok(phone.errors.some((line) => line.startsWith('The browser keeps no progress')));
   });
 
-  await suite.test('sounds from the first touch, asks to keep the progress there, and rests when hidden or upright', async (t) => {
+  await suite.test('sounds from the first touch, asks to keep the progress there, rests when hidden or upright, and fills the screen that it is turned to', async (t) => {
     const askedToKeep = () => {
       navigator.storage.persist = () => Promise.resolve(window.askedToKeep = (window.askedToKeep ?? 0) + 1);
     };
@@ -246,6 +246,18 @@ test('the page', async (suite) => {
     await phone.until(soundIs, 'suspended');
     assert.ok(await phone.page.isVisible('#upright'));
     assert.equal(await phone.page.evaluate(() => wantsFrames()), false);
+
+    // The canvas takes the size that the browser has laid out by the next frame, in no more pixels than the art has
+    // detail for.
+    const fills = (width, height) => phone.until(([wide, high]) => {
+      runFrames(1);
+      const canvas = document.querySelector('#game');
+      return canvas.width === wide && canvas.height === high;
+    }, [width, height]);
+    await phone.page.setViewportSize({ width: 1280, height: 800 });
+    await fills(1920, 1200);
+    await phone.page.setViewportSize(phone.device.viewport);
+    await fills(1688, 780);
   });
 
   await suite.test('says that the graphics are lost, and restores them', async (t) => {
