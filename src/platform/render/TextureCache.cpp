@@ -28,7 +28,7 @@ constexpr int mipLevels = 3;
 // In frames. What comes and goes, like an emote or a rival at the screen's edge, must not be loaded again each time.
 constexpr long recently = 120;
 // A browser converts a picture that it decoded through a buffer the size of the upload, and maps one of more than
-// 960 KiB afresh every time, page by page: a large picture in one piece costs it five times as much as in strips.
+// 960 KiB afresh every time, page by page: a large picture in one piece costs Chromium several times its strips.
 constexpr int stripPixels = 1 << 17;
 // A few milliseconds of a slow phone's processor: a large picture goes up in three frames.
 constexpr int pixelsPerFrame = 1 << 20;
