@@ -8,6 +8,41 @@ import { build, startBrowser, tablet } from './phone.js';
 import { guide, onwards, reachChapters, reachMainMenu, saveFile, temporaryFolder } from './steps.js';
 import { difference, Twins } from './twins.js';
 
+/** Runs in the page first: counts the textures whose level 0 was given all its rows over more than one frame. */
+function watchUploads() {
+  const gl = WebGL2RenderingContext.prototype;
+  const heights = new Map();
+  const rows = new Map();
+  const framesOf = new Map();
+  const bound = [];
+  let unit = 0;
+  let frame = 0;
+  window.uploadedOverFrames = 0;
+
+  const wrap = (name, before) => {
+    const original = gl[name];
+    gl[name] = function (...values) {
+      before(...values);
+      return original.apply(this, values);
+    };
+  };
+  wrap('activeTexture', (texture) => (unit = texture - gl.TEXTURE0));
+  wrap('bindTexture', (target, texture) => target === gl.TEXTURE_2D && (bound[unit] = texture));
+  wrap('texStorage2D', (target, levels, format, width, height) => heights.set(bound[unit], height));
+  wrap('texSubImage2D', (...values) => {
+    if (values[1] !== 0) return;
+    const texture = bound[unit];
+    rows.set(texture, (rows.get(texture) ?? 0) + (values.length > 7 ? values[5] : values[6].height));
+    framesOf.set(texture, (framesOf.get(texture) ?? new Set()).add(frame));
+    if (rows.get(texture) === heights.get(texture) && framesOf.get(texture).size > 1) ++window.uploadedOverFrames;
+  });
+  const request = window.requestAnimationFrame;
+  window.requestAnimationFrame = (callback) => request((time) => {
+    ++frame;
+    callback(time);
+  });
+}
+
 /** Runs frames in real time, as the music needs, and gives the highest level that came out. */
 function listen(phone, seconds) {
   return phone.page.evaluate(async (end) => {
@@ -94,7 +129,7 @@ test('the page', async (suite) => {
   });
 
   await suite.test('is played from the logo into a race, and keeps the progress', async (t) => {
-    const phone = await browser.open(t);
+    const phone = await browser.open(t, { before: watchUploads });
     const data = await temporaryFolder(t);
     const twins = await Twins.start(phone, t, data);
     await twins.wait(1.2);
@@ -111,6 +146,8 @@ test('the page', async (suite) => {
     await twins.ask('tap ApretarBotoPause');
     assert.equal((await twins.wait(1)).timeScale, 0);
     await twins.expectSamePicture('phone-race-left');
+    // The pictures that the browser decoded went up a few rows a frame.
+    assert.ok(await phone.evaluate(() => window.uploadedOverFrames) > 0);
 
     await phone.load();
     const reloaded = await Twins.start(phone, t, data);
@@ -182,7 +219,7 @@ test('the page', async (suite) => {
     assert.ok(phone.errors.some((line) => line.startsWith('The browser keeps no progress')));
   });
 
-  await suite.test('sounds from the first touch, asks to keep the progress there, and rests when hidden or upright', async (t) => {
+  await suite.test('sounds from the first touch, asks to keep the progress there, rests when hidden or upright, and fills the screen that it is turned to', async (t) => {
     const askedToKeep = () => {
       navigator.storage.persist = () => Promise.resolve(window.askedToKeep = (window.askedToKeep ?? 0) + 1);
     };
@@ -209,6 +246,18 @@ test('the page', async (suite) => {
     await phone.until(soundIs, 'suspended');
     assert.ok(await phone.page.isVisible('#upright'));
     assert.equal(await phone.page.evaluate(() => wantsFrames()), false);
+
+    // The canvas takes the size that the browser has laid out by the next frame, in no more pixels than the art has
+    // detail for.
+    const fills = (width, height) => phone.until(([wide, high]) => {
+      runFrames(1);
+      const canvas = document.querySelector('#game');
+      return canvas.width === wide && canvas.height === high;
+    }, [width, height]);
+    await phone.page.setViewportSize({ width: 1280, height: 800 });
+    await fills(1920, 1200);
+    await phone.page.setViewportSize(phone.device.viewport);
+    await fills(1688, 780);
   });
 
   await suite.test('says that the graphics are lost, and restores them', async (t) => {

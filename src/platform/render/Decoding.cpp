@@ -26,15 +26,13 @@ EM_JS(int, decodedInBrowser, (const char* path), {
   return entry && entry.bitmap ? 1 : 0;
 });
 
-EM_JS(int, uploadFromBrowser, (const char* path, int singleChannel), {
-  const name = UTF8ToString(path);
-  const entry = Module.decodedAhead && Module.decodedAhead.get(name);
-  if (!entry || !entry.bitmap) return 0;
+EM_JS(void, uploadFromBrowser, (const char* path, int singleChannel, int top, int rows), {
+  const { bitmap } = Module.decodedAhead.get(UTF8ToString(path));
   const format = singleChannel ? GLctx.RED : GLctx.RGBA;
-  GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, 0, 0, format, GLctx.UNSIGNED_BYTE, entry.bitmap);
-  entry.bitmap.close();
-  Module.decodedAhead.delete(name);
-  return 1;
+  // The rows skipped are counted in the bitmap, as they would be in an array of pixels.
+  GLctx.pixelStorei(GLctx.UNPACK_SKIP_ROWS, top);
+  GLctx.texSubImage2D(GLctx.TEXTURE_2D, 0, 0, top, bitmap.width, rows, format, GLctx.UNSIGNED_BYTE, bitmap);
+  GLctx.pixelStorei(GLctx.UNPACK_SKIP_ROWS, 0);
 });
 
 EM_JS(void, forgetInBrowser, (const char* path), {
@@ -56,8 +54,8 @@ bool isDecoded(const std::string& path) {
     return decodedInBrowser(path.c_str()) != 0;
 }
 
-bool upload(const std::string& path, bool singleChannel) {
-    return uploadFromBrowser(path.c_str(), singleChannel ? 1 : 0) != 0;
+void upload(const std::string& path, bool singleChannel, int top, int rows) {
+    uploadFromBrowser(path.c_str(), singleChannel ? 1 : 0, top, rows);
 }
 
 void forget(const std::string& path) {
@@ -78,9 +76,7 @@ bool isDecoded(const std::string& /*path*/) {
     return false;
 }
 
-bool upload(const std::string& /*path*/, bool /*singleChannel*/) {
-    return false;
-}
+void upload(const std::string& /*path*/, bool /*singleChannel*/, int /*top*/, int /*rows*/) {}
 
 void forget(const std::string& /*path*/) {}
 

@@ -12,8 +12,9 @@ namespace ahead {
 /// Begins to decode the PNG of that path. False where nothing decodes ahead.
 bool decode(const std::string& path, std::string_view png);
 bool isDecoded(const std::string& path);
-/// Fills level 0 of the bound texture with what was decoded, and lets it go. False if it is not ready.
-bool upload(const std::string& path, bool singleChannel);
+/// Fills `rows` rows of level 0 of the bound texture from `top` on, with those of what was decoded, once it is.
+void upload(const std::string& path, bool singleChannel, int top, int rows);
+/// Lets what was decoded go, or stops its decoding.
 void forget(const std::string& path);
 
 }  // namespace ahead

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -26,6 +27,11 @@ constexpr std::size_t fullBudget = std::size_t{112} << 20;
 constexpr int mipLevels = 3;
 // In frames. What comes and goes, like an emote or a rival at the screen's edge, must not be loaded again each time.
 constexpr long recently = 120;
+// A browser converts a picture that it decoded through a buffer the size of the upload, and maps one of more than
+// 960 KiB afresh every time, page by page: a large picture in one piece costs Chromium several times its strips.
+constexpr int stripPixels = 1 << 17;
+// A few milliseconds of a slow phone's processor: a large picture goes up in three frames.
+constexpr int pixelsPerFrame = 1 << 20;
 
 }  // namespace
 
@@ -64,6 +70,18 @@ void TextureCache::Resident::halve() {
     glDeleteTextures(1, &whole);
 }
 
+int TextureCache::Resident::fillAhead(const std::string& path, int top, int pixels) const {
+    glBindTexture(GL_TEXTURE_2D, name);
+    const int stripRows = std::max(1, stripPixels / width);
+    int row = top;
+    for (int left = pixels; left > 0 && row < height; left -= stripRows * width) {
+        const int rows = std::min(stripRows, height - row);
+        ahead::upload(path, channels == 1, row, rows);
+        row += rows;
+    }
+    return row;
+}
+
 TextureCache::TextureCache(Assets& assets) : assets_(assets), budget_(fullBudget) {
 #ifdef __GLIBC__
     // Left to itself the allocator takes to keeping large blocks, and decoded pictures would never be given back.
@@ -77,6 +95,11 @@ TextureCache::TextureCache(Assets& assets) : assets_(assets), budget_(fullBudget
 }
 
 TextureCache::~TextureCache() {
+    for (const Texture* texture : decoding_) ahead::forget(texture->path);
+    if (upload_) {
+        ahead::forget(upload_->texture->path);
+        glDeleteTextures(1, &upload_->resident.name);
+    }
     for (const auto& [texture, resident] : residents_) glDeleteTextures(1, &resident.name);
     glDeleteTextures(1, &clear_);
 }
@@ -84,19 +107,43 @@ TextureCache::~TextureCache() {
 void TextureCache::beginFrame(Vec2 screenSize) {
     ++frame_;
     budget_ = screenSize.y <= smallScreenHeight ? smallBudget : fullBudget;
-    // One a frame, for even the upload of a large texture takes a while.
-    const auto decoded = std::find_if(decoding_.begin(), decoding_.end(), [&](const Texture* texture) {
-        return residents_.contains(texture) || ahead::isDecoded(texture->path);
-    });
-    if (decoded == decoding_.end()) return;
+    uploadAhead();
+}
+
+void TextureCache::uploadAhead() {
+    for (int pixels = pixelsPerFrame; pixels > 0 && (upload_ || startUpload());) {
+        Upload& upload = *upload_;
+        const int top = upload.rowsDone;
+        upload.rowsDone = upload.resident.fillAhead(upload.texture->path, top, pixels);
+        pixels -= (upload.rowsDone - top) * upload.resident.width;
+        if (upload.rowsDone < upload.resident.height) return;
+        const Texture* texture = upload.texture;
+        residents_.emplace(texture, finishUpload()).first->second.lastUse = frame_;
+    }
+}
+
+bool TextureCache::startUpload() {
+    const auto decoded = std::find_if(decoding_.begin(), decoding_.end(),
+                                      [](const Texture* texture) { return ahead::isDecoded(texture->path); });
+    if (decoded == decoding_.end()) return false;
     const Texture& texture = **decoded;
     decoding_.erase(decoded);
-    if (residents_.contains(&texture)) return ahead::forget(texture.path);
-    residents_.emplace(&texture, load(texture)).first->second.lastUse = frame_;
+    upload_ = Upload{.texture = &texture, .resident = allocateFor(assets_.read(texture.path))};
+    return true;
+}
+
+TextureCache::Resident TextureCache::finishUpload() {
+    const Upload upload = *upload_;
+    upload_.reset();
+    upload.resident.fillAhead(upload.texture->path, upload.rowsDone, std::numeric_limits<int>::max());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    ahead::forget(upload.texture->path);
+    return upload.resident;
 }
 
 void TextureCache::prepare(const Texture& texture) {
     if (residents_.contains(&texture) || !assets_.hasArrived(texture.path)) return;
+    if (upload_ && upload_->texture == &texture) return;
     if (std::find(decoding_.begin(), decoding_.end(), &texture) != decoding_.end()) return;
     if (ahead::decode(texture.path, assets_.read(texture.path))) return decoding_.push_back(&texture);
     need(texture, false);
@@ -121,24 +168,39 @@ unsigned TextureCache::nameOf(const Texture& texture) const {
 }
 
 std::size_t TextureCache::bytes() const {
-    std::size_t total = 0;
+    std::size_t total = upload_ ? upload_->resident.bytes() : 0;
     for (const auto& [texture, resident] : residents_) total += resident.bytes();
     return total;
 }
 
-TextureCache::Resident TextureCache::load(const Texture& texture) {
-    const std::string png = assets_.read(texture.path);
-    const auto* data = reinterpret_cast<const stbi_uc*>(png.data());
-    const int size = static_cast<int>(png.size());
+TextureCache::Resident TextureCache::allocateFor(const std::string& png) {
     Resident resident{.lastCloseUp = -recently};
-    stbi_info_from_memory(data, size, &resident.width, &resident.height, &resident.channels);
+    stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &resident.width,
+                          &resident.height, &resident.channels);
     if (resident.channels != 1) resident.channels = 4;
     makeRoom(resident.bytes());
     resident.allocate();
-    if (ahead::upload(texture.path, resident.channels == 1)) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        return resident;
+    return resident;
+}
+
+TextureCache::Resident TextureCache::load(const Texture& texture) {
+    // What is needed now cannot wait for the strips of later frames.
+    if (upload_ && upload_->texture == &texture) return finishUpload();
+    const std::string png = assets_.read(texture.path);
+    Resident resident = allocateFor(png);
+    const auto decoding = std::find(decoding_.begin(), decoding_.end(), &texture);
+    if (decoding != decoding_.end()) {
+        decoding_.erase(decoding);
+        const bool decoded = ahead::isDecoded(texture.path);
+        if (decoded) resident.fillAhead(texture.path, 0, std::numeric_limits<int>::max());
+        ahead::forget(texture.path);
+        if (decoded) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            return resident;
+        }
     }
+    const auto* data = reinterpret_cast<const stbi_uc*>(png.data());
+    const int size = static_cast<int>(png.size());
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(data, size, &resident.width, &resident.height, nullptr, resident.channels),
         stbi_image_free);

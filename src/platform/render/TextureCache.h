@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/render/Picture.h"
@@ -27,7 +29,8 @@ public:
     /// has yet to arrive is clear until it does.
     void need(const Texture& texture, bool closeUp);
     unsigned nameOf(const Texture& texture) const;
-    /// Loads it ahead of its use: at once, or where pictures are decoded off this thread, once that is done.
+    /// Loads it ahead of its use: at once, or where pictures are decoded off this thread, once that is done, a few rows
+    /// a frame. It is drawn only once it is whole.
     void prepare(const Texture& texture);
     std::size_t bytes() const;
 
@@ -41,14 +44,29 @@ private:
         std::size_t bytes() const;
         void allocate();
         void halve();
+        /// From row `top` of what was decoded ahead, strip by strip, until `pixels` are spent or it is whole. Gives
+        /// the row reached.
+        int fillAhead(const std::string& path, int top, int pixels) const;
     };
 
+    /// A texture decoded ahead, whose rows go up a strip at a time.
+    struct Upload {
+        const Texture* texture = nullptr;
+        Resident resident;
+        int rowsDone = 0;
+    };
+
+    Resident allocateFor(const std::string& png);
     Resident load(const Texture& texture);
+    void uploadAhead();
+    bool startUpload();
+    Resident finishUpload();
     void makeRoom(std::size_t needed);
 
     Assets& assets_;
     unsigned clear_ = 0;
     std::vector<const Texture*> decoding_;
+    std::optional<Upload> upload_;
     std::map<const Texture*, Resident> residents_;
     std::size_t budget_;
     long frame_ = 0;

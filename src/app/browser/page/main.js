@@ -34,10 +34,42 @@ function fail(kind, reason) {
   runOrRest();
 }
 
-function fitCanvas() {
+// The canvas's size as the browser last laid it out, in the page's pixels, and in the screen's where it counts them.
+// Asked of the layout in a frame, it would have the page laid out there and then.
+let laidOut = null;
+
+function watchSize() {
   const box = canvas.getBoundingClientRect();
-  const ratio = Math.min(devicePixelRatio, Math.sqrt(mostPixels / (box.width * box.height)));
-  const [width, height] = [box.width, box.height].map((length) => Math.max(1, Math.round(length * ratio)));
+  laidOut = { width: box.width, height: box.height, inScreen: null };
+  // Sized before it has a drawing buffer, the canvas needs no new one in the first frame.
+  fitCanvas();
+  const observer = new ResizeObserver(([entry]) => {
+    const [screenBox] = entry.devicePixelContentBoxSize ?? [];
+    const { width, height } = entry.contentRect;
+    laidOut = { width, height, inScreen: screenBox && { width: screenBox.inlineSize, height: screenBox.blockSize } };
+  });
+  try {
+    observer.observe(canvas, { box: 'device-pixel-content-box' });
+  } catch {
+    observer.observe(canvas);
+  }
+}
+
+/**
+ * The browser's own count of the screen's pixels is exact, where the page's times devicePixelRatio may be a pixel off.
+ * But a screen emulated by DevTools is counted in the page's pixels, which are then far from the screen's.
+ */
+function screenPixels() {
+  const [width, height] = [laidOut.width, laidOut.height].map((length) => length * devicePixelRatio);
+  const counted = laidOut.inScreen;
+  const agrees = counted && Math.abs(counted.width - width) < 2 && Math.abs(counted.height - height) < 2;
+  return agrees ? counted : { width, height };
+}
+
+function fitCanvas() {
+  const shown = screenPixels();
+  const ratio = Math.min(1, Math.sqrt(mostPixels / (shown.width * shown.height)));
+  const [width, height] = [shown.width, shown.height].map((length) => Math.max(1, Math.round(length * ratio)));
   if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
 }
 
@@ -157,6 +189,7 @@ async function start() {
   requestAnimationFrame(hideLoading);
 }
 
+watchSize();
 listenToInput(canvas, call);
 goFullScreenOnFirstTouch();
 askToKeepForGood();
