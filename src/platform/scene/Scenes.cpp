@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include "platform/files/Assets.h"
 #include "platform/render/Picture.h"
@@ -61,8 +62,9 @@ const Scene* Scenes::advance(World& world) {
     if (!std::exchange(load.listed, true) && load.scene->needs) {
         const std::vector<std::string> needed = filesNeededBy(*load.scene, world);
         // Textures are read through their sheet's index.
-        std::copy_if(needed.begin(), needed.end(), std::back_inserter(load.files),
-                     [](const std::string& file) { return !file.ends_with(".png"); });
+        for (const std::string& file : needed) {
+            if (!file.ends_with(".png")) load.files.push_back({.path = file});
+        }
         std::remove_copy_if(needed.begin(), needed.end(), std::back_inserter(load.awaited), arrived);
         std::remove_copy_if(needed.begin(), needed.end(), std::back_inserter(load.undelivered), delivered);
         load.awaitedAtFirst = load.awaited.size();
@@ -71,15 +73,21 @@ const Scene* Scenes::advance(World& world) {
     }
     std::erase_if(load.awaited, arrived);
     std::erase_if(load.undelivered, delivered);
-    for (std::size_t read = 0; read < bytesPerFrame && load.done < load.files.size(); ++load.done) {
-        // A file of a later delivery holds the load up until it is here, and its pictures with it.
-        const std::string& file = load.files[load.done];
-        if (!assets.hasArrived(file)) break;
-        const Texture* texture = assets.readAhead(file);
-        if (texture && !assets.hasArrived(texture->path)) break;
-        read += assets.size(file) + (texture ? bytesPerTexture : 0);
+    std::size_t spent = 0;
+    for (std::size_t i = load.firstUndone; i < load.files.size() && spent < bytesPerFrame; ++i) {
+        Load::File& file = load.files[i];
+        // A file yet to arrive, or a sheet whose picture is yet to arrive, waits, and those after it are read meanwhile.
+        if (file.done || !assets.hasArrived(file.path)) continue;
+        if (!std::exchange(file.read, true)) spent += assets.size(file.path);
+        const Texture* texture = assets.readAhead(file.path);
+        if (texture && !assets.hasArrived(texture->path)) continue;
+        file.done = true;
+        ++load.done;
+        // Counted whether or not this host makes textures ready, so that every host takes the same frames.
+        if (texture) spent += bytesPerTexture;
         if (texture && world.services().prepareTexture) world.services().prepareTexture(*texture);
     }
+    while (load.firstUndone < load.files.size() && load.files[load.firstUndone].done) ++load.firstUndone;
     // What a scene reads as it is built, and does not list, came with what it lists or before.
     if (load.done < load.files.size() || !load.undelivered.empty()) return nullptr;
     // A frame that did a work does not build as well.

@@ -43,9 +43,17 @@ private:
         const Scene* scene = nullptr;
         bool allowed = true;
         bool listed = true;
-        /// Read ahead in turn.
-        std::vector<std::string> files;
+        struct File {
+            std::string path;
+            bool read = false;
+            /// Read, and its texture, if it has one, made ready.
+            bool done = false;
+        };
+        /// Read ahead in turn, each once it has arrived.
+        std::vector<File> files;
         std::size_t done = 0;
+        /// Those before it are all done.
+        std::size_t firstUndone = 0;
         /// Those and their pictures that were yet to arrive, which the progress counts.
         std::vector<std::string> awaited;
         std::size_t awaitedAtFirst = 0;
