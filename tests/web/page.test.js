@@ -400,15 +400,21 @@ test('the page', async (suite) => {
     let release;
     const held = new Promise((resolve) => { release = resolve; });
     const late = (route) => held.then(() => route.continue());
+    t.after(() => (browser.server.trickle = null));
+    browser.server.trickle = `/${published.deliveries[1].file}`;
     const phone = await browser.open(t, { early: true, route: ['**/menu.*.bin', late] });
     const shown = (scene) => phone.page.evaluate((name) => performance.getEntriesByName(`scene ${name}`).length > 0, scene);
     await phone.frames(60 * 20);
     assert.ok(await shown('LogoScene'));
     assert.ok(!(await shown('IniciScene')));
     release();
-    await phone.until(() => performance.getEntriesByName('delivered menu').length > 0);
+    // Frames go on while the menu's files arrive, and the logo reads each ahead as it comes.
+    while (!(await phone.evaluate(() => performance.getEntriesByName('delivered menu').length > 0))) {
+      await phone.frames(1);
+    }
     await phone.frames(60 * 5);
     assert.ok(await shown('IniciScene'));
+    assert.deepEqual(phone.errors, []);
 
     const cut = async (route) => {
       const whole = await route.fetch();

@@ -17,9 +17,10 @@ const types = {
 };
 
 /**
- * A plain file server of the built page. Its `site` is the folder that it serves, `paths` what it was asked, and `cut`
- * a path whose download breaks off half way. The functions of `prelude` run in the page before its own scripts: for
- * browsers whose automation cannot add a script to every page. While `offline` is set, every connection is dropped.
+ * A plain file server of the built page. Its `site` is the folder that it serves, `paths` what it was asked, `cut`
+ * a path whose download breaks off half way, and `trickle` one that comes slowly. The functions of `prelude` run in
+ * the page before its own scripts: for browsers whose automation cannot add a script to every page. While `offline` is
+ * set, every connection is dropped.
  */
 export async function serve({ prelude = [] } = {}) {
   const change = prelude.length ? await addPrelude(prelude) : (path, file) => file;
@@ -30,6 +31,15 @@ export async function serve({ prelude = [] } = {}) {
     const file = await readFile(`${served.site}${path}`).then((bytes) => change(path, bytes), () => null);
     response.statusCode = file ? 200 : 404;
     response.setHeader('Content-Type', types[extname(path)] ?? 'application/octet-stream');
+    if (file && path === served.trickle) {
+      // As a slow line brings it, a piece at a time.
+      response.setHeader('Content-Length', file.length);
+      for (let at = 0; at < file.length; at += 16384) {
+        response.write(file.subarray(at, at + 16384));
+        await new Promise((later) => setTimeout(later, 10));
+      }
+      return response.end();
+    }
     if (file && path === served.cut) {
       // The line drops half way.
       response.setHeader('Content-Length', file.length);
@@ -40,7 +50,9 @@ export async function serve({ prelude = [] } = {}) {
   });
   await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const served = { url, site: `${build}/web`, paths: [], cut: null, offline: false, close: () => server.close() };
+  const served = {
+    url, site: `${build}/web`, paths: [], cut: null, trickle: null, offline: false, close: () => server.close(),
+  };
   return served;
 }
 
