@@ -76,8 +76,9 @@ const Scene* Scenes::advance(World& world) {
     std::size_t spent = 0;
     for (std::size_t i = load.firstUndone; i < load.files.size() && spent < bytesPerFrame; ++i) {
         Load::File& file = load.files[i];
-        // A file yet to arrive, or a sheet whose picture is yet to arrive, waits, and those after it go on meanwhile.
-        if (file.done || !assets.hasArrived(file.path)) continue;
+        if (file.done) continue;
+        // A file yet to arrive holds up those after it, which may read it. A sheet's picture holds up only its sheet.
+        if (!assets.hasArrived(file.path)) break;
         if (!std::exchange(file.read, true)) spent += assets.size(file.path);
         const Texture* texture = assets.readAhead(file.path);
         if (texture && !assets.hasArrived(texture->path)) continue;
