@@ -86,12 +86,14 @@ void MenuIniciManager::ApretarBotoSkipPrePartida() {
     skipPrePartida = true;
 }
 
+const Data& openingComics(Assets& assets) {
+    return assets.remember<Data>("opening", [&] { return assets.parse("text/opening.toml"); });
+}
+
 void MenuIniciManager::ActualitzarComicPrePartida() {
     const int chapter = store().capitolTriat;
     if (!isChapter(chapter)) return;
-    Assets& assets = world().assets();
-    const Data& table = assets.remember<Data>("opening", [&] { return assets.parse("text/opening.toml"); });
-    const Data& faces = table[std::to_string(chapter)]["faces"];
+    const Data& faces = openingComics(world().assets())[std::to_string(chapter)]["faces"];
     const auto line = [&](const std::string& name) {
         return store().text(fmt::format("opening.{}.{}", chapter, name));
     };

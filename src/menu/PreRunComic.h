@@ -8,6 +8,8 @@
 
 namespace trunvale {
 
+class Assets;
+class Data;
 class Image;
 class Label;
 class Object;
@@ -29,5 +31,8 @@ struct PreRunComic {
     /// "Evil", "Office" and "Teen".
     std::map<std::string, const Picture*> comicCop_sprite;
 };
+
+/// The chapters' comics before a race: their faces, and the keys of their texts.
+const Data& openingComics(Assets& assets);
 
 }  // namespace trunvale

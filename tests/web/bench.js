@@ -8,7 +8,7 @@ import { createServer } from 'node:http';
 import { extname } from 'node:path';
 import { createInterface } from 'node:readline';
 import { chromium } from 'playwright-core';
-import { build, phone } from './phone.js';
+import { build, measuring, phone } from './phone.js';
 import { guide, onwards } from './steps.js';
 import { difference } from './twins.js';
 
@@ -250,8 +250,9 @@ async function main() {
   const served = await serve();
   url = `http://127.0.0.1:${served.server.address().port}/`;
   const race = await pressesToRace();
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
-  console.log(`${site}, on a phone's screen with a processor ${slowdown} times slower`);
+  const browser = await chromium.launch(measuring);
+  const drawing = process.env.DISPLAY ? "through the system's OpenGL" : 'in SwiftShader';
+  console.log(`${site}, on a phone's screen with a processor ${slowdown} times slower, drawing ${drawing}`);
   const only = process.argv[3];
   for (const [line, conditions] of Object.entries(lines).filter(([name]) => !only || name.startsWith(only))) {
     const context = await browser.newContext({ ...phone, isMobile: true, hasTouch: true, locale: 'en-GB' });

@@ -71,6 +71,15 @@ async function addPrelude(prelude) {
   };
 }
 
+/**
+ * Chromium's options for measuring a phone. Without a display it can draw WebGL only in SwiftShader, several times
+ * slower than the game: its frames then come every 0.1 s or more, which a phone's GPU does not make them wait. Under an
+ * X display it draws through the system's OpenGL instead, as fast as a GPU would draw this game's frames.
+ */
+export const measuring = process.env.DISPLAY
+  ? { executablePath: '/usr/bin/chromium', headless: false, args: ['--ignore-gpu-blocklist', '--use-angle=gl'] }
+  : { executablePath: '/usr/bin/chromium' };
+
 /** Starts a file server and a browser. */
 export async function startBrowser() {
   const server = await serve();

@@ -5,7 +5,7 @@
 //   node profile.js [SITE]   SITE is a built page, build/web unless given.
 
 import { chromium } from 'playwright-core';
-import { phone, serve } from './phone.js';
+import { measuring, phone, serve } from './phone.js';
 
 const longFrame = 60;
 const shown = 25;
@@ -21,7 +21,7 @@ function nameFrames() {
 async function record(site) {
   const server = await serve();
   if (site) server.site = site;
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium' });
+  const browser = await chromium.launch(measuring);
   const context = await browser.newContext({ ...phone, isMobile: true, hasTouch: true, locale: 'en-GB' });
   const page = await context.newPage();
   await page.addInitScript(nameFrames);

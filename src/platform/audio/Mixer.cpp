@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "platform/core/Error.h"
 #include "platform/files/Assets.h"
@@ -121,13 +122,15 @@ void Mixer::decodeEffect(std::size_t frames) {
 
 void Mixer::playMusic(std::string_view clip) {
     stopMusic();
-    if (!hasArrived(clip)) {
-        awaitedMusic_ = clip;
-        return;
-    }
-    music_.emplace(assets_, clip);
+    // Begun by the next update: opening it and decoding its first blocks would lengthen a frame that changes scene.
+    awaitedMusic_ = clip;
+}
+
+bool Mixer::beginAwaitedMusic() {
+    if (awaitedMusic_.empty() || !hasArrived(awaitedMusic_)) return false;
+    music_.emplace(assets_, std::exchange(awaitedMusic_, {}));
     spareBlocks_.assign(blocks_.begin(), blocks_.end());
-    feedMusic();
+    return true;
 }
 
 void Mixer::stopMusic() {
@@ -142,8 +145,8 @@ void Mixer::setMusicVolume(float volume) {
 }
 
 void Mixer::update() {
-    keepUp();
-    decodeEffect(effectFramesPerUpdate);
+    // Opening a clip takes a while too, so an update that opens one decodes no effect.
+    if (!beginAwaitedMusic() && !keepUp()) decodeEffect(effectFramesPerUpdate);
     feedMusic();
 }
 
@@ -167,19 +170,16 @@ bool Mixer::hasArrived(std::string_view clip) const {
     return assets_.hasArrived("audio/" + std::string(clip) + ".ogg");
 }
 
-void Mixer::keepUp() {
+bool Mixer::keepUp() {
     const int arrivals = assets_.arrivals();
-    if (arrivals == arrivalsSeen_) return;
-    if (!decoding_) {
-        // One a frame, for opening a clip takes a while too.
-        const std::vector<std::string> clips = newClips();
-        if (clips.empty()) {
-            arrivalsSeen_ = arrivals;
-        } else {
-            takeUp(clips.front());
-        }
+    if (arrivals == arrivalsSeen_ || decoding_) return false;
+    const std::vector<std::string> clips = newClips();
+    if (clips.empty()) {
+        arrivalsSeen_ = arrivals;
+        return false;
     }
-    if (!awaitedMusic_.empty() && hasArrived(awaitedMusic_)) playMusic(std::string(awaitedMusic_));
+    takeUp(clips.front());
+    return true;
 }
 
 void Mixer::playSound(std::string_view clip, float scale) {

@@ -72,8 +72,10 @@ private:
     /// Decodes that many more frames of the effect that is begun, and hands it over once it is whole.
     void decodeEffect(std::size_t frames);
     bool hasArrived(std::string_view clip) const;
-    /// Takes up the clips that have arrived since, and begins the music that waited for its clip.
-    void keepUp();
+    /// Takes up the next clip that has arrived since, if none is being decoded, and gives whether it did.
+    bool keepUp();
+    /// Opens the music asked for, once its clip has arrived, and gives whether it did.
+    bool beginAwaitedMusic();
     /// Queues the music's next blocks in those that have been played, and restarts it if it ran dry.
     void feedMusic();
     Voice& spareVoice();

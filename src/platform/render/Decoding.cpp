@@ -21,9 +21,10 @@ EM_JS(void, decodeInBrowser, (const char* path, const char* png, int size), {
     () => decoded.get(name) === entry && decoded.delete(name));
 });
 
+// 1 once decoded, 0 while it is being decoded, and -1 if it was not, or could not be.
 EM_JS(int, decodedInBrowser, (const char* path), {
   const entry = Module.decodedAhead && Module.decodedAhead.get(UTF8ToString(path));
-  return entry && entry.bitmap ? 1 : 0;
+  return entry ? (entry.bitmap ? 1 : 0) : -1;
 });
 
 EM_JS(void, uploadFromBrowser, (const char* path, int singleChannel, int top, int rows), {
@@ -51,7 +52,11 @@ bool decode(const std::string& path, std::string_view png) {
 }
 
 bool isDecoded(const std::string& path) {
-    return decodedInBrowser(path.c_str()) != 0;
+    return decodedInBrowser(path.c_str()) == 1;
+}
+
+bool isDecoding(const std::string& path) {
+    return decodedInBrowser(path.c_str()) == 0;
 }
 
 void upload(const std::string& path, bool singleChannel, int top, int rows) {
@@ -73,6 +78,10 @@ bool decode(const std::string& /*path*/, std::string_view /*png*/) {
 }
 
 bool isDecoded(const std::string& /*path*/) {
+    return false;
+}
+
+bool isDecoding(const std::string& /*path*/) {
     return false;
 }
 

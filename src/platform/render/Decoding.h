@@ -12,6 +12,8 @@ namespace ahead {
 /// Begins to decode the PNG of that path. False where nothing decodes ahead.
 bool decode(const std::string& path, std::string_view png);
 bool isDecoded(const std::string& path);
+/// Begun and neither done nor failed.
+bool isDecoding(const std::string& path);
 /// Fills `rows` rows of level 0 of the bound texture from `top` on, with those of what was decoded, once it is.
 void upload(const std::string& path, bool singleChannel, int top, int rows);
 /// Lets what was decoded go, or stops its decoding.

@@ -118,7 +118,15 @@ void TextureCache::uploadAhead() {
         pixels -= (upload.rowsDone - top) * upload.resident.width;
         if (upload.rowsDone < upload.resident.height) return;
         const Texture* texture = upload.texture;
-        residents_.emplace(texture, finishUpload()).first->second.lastUse = frame_;
+        // Kept whole for a while, as if just seen close up: it was prepared to be shown soon.
+        Resident whole = finishUpload();
+        whole.lastUse = whole.lastCloseUp = frame_;
+        const auto [found, fresh] = residents_.try_emplace(texture, whole);
+        if (!fresh) {
+            // It replaces the halved one that was drawn while it was decoded.
+            glDeleteTextures(1, &found->second.name);
+            found->second = whole;
+        }
     }
 }
 
@@ -146,13 +154,13 @@ void TextureCache::prepare(const Texture& texture) {
     if (upload_ && upload_->texture == &texture) return;
     if (std::find(decoding_.begin(), decoding_.end(), &texture) != decoding_.end()) return;
     if (ahead::decode(texture.path, assets_.read(texture.path))) return decoding_.push_back(&texture);
-    need(texture, false);
+    need(texture, true);
 }
 
 void TextureCache::need(const Texture& texture, bool closeUp) {
     if (!assets_.hasArrived(texture.path)) return;
     auto found = residents_.find(&texture);
-    if (found != residents_.end() && closeUp && found->second.halved) {
+    if (found != residents_.end() && closeUp && found->second.halved && !wholeAgainAhead(texture)) {
         glDeleteTextures(1, &found->second.name);
         residents_.erase(std::exchange(found, residents_.end()));
     }
@@ -171,6 +179,20 @@ std::size_t TextureCache::bytes() const {
     std::size_t total = upload_ ? upload_->resident.bytes() : 0;
     for (const auto& [texture, resident] : residents_) total += resident.bytes();
     return total;
+}
+
+bool TextureCache::wholeAgainAhead(const Texture& texture) {
+    if (upload_ && upload_->texture == &texture) return true;
+    const auto decoding = std::find(decoding_.begin(), decoding_.end(), &texture);
+    if (decoding == decoding_.end()) {
+        if (!ahead::decode(texture.path, assets_.read(texture.path))) return false;
+        decoding_.push_back(&texture);
+        return true;
+    }
+    if (ahead::isDecoding(texture.path) || ahead::isDecoded(texture.path)) return true;
+    // The browser could not decode it: stb will, or say why not.
+    decoding_.erase(decoding);
+    return false;
 }
 
 TextureCache::Resident TextureCache::allocateFor(const std::string& png) {

@@ -30,7 +30,7 @@ public:
     void need(const Texture& texture, bool closeUp);
     unsigned nameOf(const Texture& texture) const;
     /// Loads it ahead of its use: at once, or where pictures are decoded off this thread, once that is done, a few rows
-    /// a frame. It is drawn only once it is whole.
+    /// a frame. It is drawn only once it is whole, and is kept whole a while, as if just seen close up.
     void prepare(const Texture& texture);
     std::size_t bytes() const;
 
@@ -56,6 +56,9 @@ private:
         int rowsDone = 0;
     };
 
+    /// Where pictures are decoded off this thread, has that done for a texture that was halved and is needed whole,
+    /// and gives whether it does. The halved one is drawn meanwhile.
+    bool wholeAgainAhead(const Texture& texture);
     Resident allocateFor(const std::string& png);
     Resident load(const Texture& texture);
     void uploadAhead();

@@ -1,8 +1,11 @@
 #include "scenes/menu/MenuScene.h"
 
+#include "menu/PreRunComic.h"
+#include "platform/files/Assets.h"
 #include "scenes/comics/Comics.h"
 #include "scenes/kit/Sound.h"
 #include "scenes/menu/MenuBuilder.h"
+#include "store/Texts.h"
 
 namespace trunvale {
 namespace {
@@ -50,7 +53,7 @@ std::vector<std::string> menuSceneNeeds(World& /*world*/) {
 }
 
 std::vector<Scene::Work> menuSceneAhead(World& /*world*/) {
-    constexpr std::size_t charactersAtOnce = 6;
+    constexpr std::size_t charactersAtOnce = 3;
     std::vector<Scene::Work> works;
     for (std::size_t first = 0; first < roster.size(); first += charactersAtOnce) {
         works.emplace_back([first](World& world) {
@@ -59,6 +62,9 @@ std::vector<Scene::Work> menuSceneAhead(World& /*world*/) {
             }
         });
     }
+    // The comic before a race reads these as a level is chosen.
+    works.emplace_back([](World& world) { openingComics(world.assets()); });
+    works.emplace_back([](World& world) { world.assets().get<TextFile>("opening"); });
     return works;
 }
 

@@ -4,11 +4,13 @@
 
 #include "layouts/RowCatalogue.h"
 #include "level/NivellManager.h"
+#include "platform/files/Assets.h"
 #include "platform/physics/Volume.h"
 #include "platform/render/Camera.h"
 #include "platform/render/TextureWarmer.h"
 #include "run/CameraController.h"
 #include "run/ControllingCameraAspect.h"
+#include "run/GuidePages.h"
 #include "run/PararPerExplicacioController.h"
 #include "run/Tags.h"
 #include "scenes/kit/Cards.h"
@@ -17,6 +19,7 @@
 #include "scenes/race/Screens.h"
 #include "scenes/rivals/Rivals.h"
 #include "scenes/shop/Shop.h"
+#include "store/Texts.h"
 
 namespace trunvale {
 namespace {
@@ -115,6 +118,9 @@ std::vector<Scene::Work> raceSceneAhead(World& /*world*/) {
     for (int file = 1; file <= RowCatalogue::files; ++file) {
         works.emplace_back([file](World& world) { RowCatalogue::ofFile(world.assets(), file); });
     }
+    // The onion's explanations, which a race's first stop reads.
+    works.emplace_back([](World& world) { world.assets().get<GuidePages>(); });
+    works.emplace_back([](World& world) { world.assets().get<TextFile>("guide"); });
     return works;
 }
 
