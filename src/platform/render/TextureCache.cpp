@@ -143,24 +143,25 @@ bool TextureCache::startUpload() {
 TextureCache::Resident TextureCache::finishUpload() {
     const Upload upload = *upload_;
     upload_.reset();
-    upload.resident.fillAhead(upload.texture->path, upload.rowsDone, std::numeric_limits<int>::max());
+    return completeAhead(upload.resident, upload.texture->path, upload.rowsDone);
+}
+
+TextureCache::Resident TextureCache::completeAhead(const Resident& resident, const std::string& path, int top) {
+    resident.fillAhead(path, top, std::numeric_limits<int>::max());
     glGenerateMipmap(GL_TEXTURE_2D);
-    ahead::forget(upload.texture->path);
-    return upload.resident;
+    ahead::forget(path);
+    return resident;
 }
 
 void TextureCache::prepare(const Texture& texture) {
     if (residents_.contains(&texture) || !assets_.hasArrived(texture.path)) return;
-    if (upload_ && upload_->texture == &texture) return;
-    if (std::find(decoding_.begin(), decoding_.end(), &texture) != decoding_.end()) return;
-    if (ahead::decode(texture.path, assets_.read(texture.path))) return decoding_.push_back(&texture);
-    need(texture, true);
+    if (!decodeAhead(texture)) need(texture, true);
 }
 
 void TextureCache::need(const Texture& texture, bool closeUp) {
     if (!assets_.hasArrived(texture.path)) return;
     auto found = residents_.find(&texture);
-    if (found != residents_.end() && closeUp && found->second.halved && !wholeAgainAhead(texture)) {
+    if (found != residents_.end() && closeUp && found->second.halved && !decodeAhead(texture)) {
         glDeleteTextures(1, &found->second.name);
         residents_.erase(std::exchange(found, residents_.end()));
     }
@@ -181,18 +182,18 @@ std::size_t TextureCache::bytes() const {
     return total;
 }
 
-bool TextureCache::wholeAgainAhead(const Texture& texture) {
+bool TextureCache::decodeAhead(const Texture& texture) {
     if (upload_ && upload_->texture == &texture) return true;
     const auto decoding = std::find(decoding_.begin(), decoding_.end(), &texture);
-    if (decoding == decoding_.end()) {
-        if (!ahead::decode(texture.path, assets_.read(texture.path))) return false;
-        decoding_.push_back(&texture);
-        return true;
+    if (decoding != decoding_.end()) {
+        if (ahead::isDecoding(texture.path) || ahead::isDecoded(texture.path)) return true;
+        // The browser could not decode it: stb will, or say why not.
+        decoding_.erase(decoding);
+        return false;
     }
-    if (ahead::isDecoding(texture.path) || ahead::isDecoded(texture.path)) return true;
-    // The browser could not decode it: stb will, or say why not.
-    decoding_.erase(decoding);
-    return false;
+    if (!ahead::decode(texture.path, assets_.read(texture.path))) return false;
+    decoding_.push_back(&texture);
+    return true;
 }
 
 TextureCache::Resident TextureCache::allocateFor(const std::string& png) {
@@ -213,13 +214,8 @@ TextureCache::Resident TextureCache::load(const Texture& texture) {
     const auto decoding = std::find(decoding_.begin(), decoding_.end(), &texture);
     if (decoding != decoding_.end()) {
         decoding_.erase(decoding);
-        const bool decoded = ahead::isDecoded(texture.path);
-        if (decoded) resident.fillAhead(texture.path, 0, std::numeric_limits<int>::max());
+        if (ahead::isDecoded(texture.path)) return completeAhead(resident, texture.path, 0);
         ahead::forget(texture.path);
-        if (decoded) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-            return resident;
-        }
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(png.data());
     const int size = static_cast<int>(png.size());

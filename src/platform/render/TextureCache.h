@@ -56,14 +56,16 @@ private:
         int rowsDone = 0;
     };
 
-    /// Where pictures are decoded off this thread, has that done for a texture that was halved and is needed whole,
-    /// and gives whether it does. The halved one is drawn meanwhile.
-    bool wholeAgainAhead(const Texture& texture);
+    /// Where pictures are decoded off this thread, has that done, unless it is being done or the texture is going up
+    /// already, and gives whether it is. A halved texture that is needed whole is drawn halved meanwhile.
+    bool decodeAhead(const Texture& texture);
     Resident allocateFor(const std::string& png);
     Resident load(const Texture& texture);
     void uploadAhead();
     bool startUpload();
     Resident finishUpload();
+    /// Fills its rows from `top` on with what was decoded ahead, makes its smaller levels, and lets the decoded go.
+    static Resident completeAhead(const Resident& resident, const std::string& path, int top);
     void makeRoom(std::size_t needed);
 
     Assets& assets_;
