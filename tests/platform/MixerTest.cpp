@@ -18,6 +18,8 @@ TEST(Mixer, MusicLoopsOnTheSampleAndOutlastsLongFrames) {
     out.mixer().playMusic("musicaPartida");
     out.listen(1);
     out.mixer().playMusic(piece);
+    // It begins with the update after the frame that asks for it.
+    out.play();
     out.heard.clear();
     for (int frame = 1; out.heard.size() < length + 2 * second; ++frame) out.play(frame % 100 == 0 ? 60 : 1);
 
@@ -98,7 +100,8 @@ TEST(Mixer, ABurstAtFullVolumeDoesNotClip) {
     out.mixer().playMusic("musicaPartida");
     out.listen(1);
     for (int i = 0; i < 30; ++i) out.mixer().playSound("explosio1", 0.2F);
-    EXPECT_THAT(peakOf(out.listen(1)), testing::AllOf(testing::Gt(0.5F), testing::Le(1.0F)));
+    // The limiter holds the peak at 1, give or take the rounding of a float.
+    EXPECT_THAT(peakOf(out.listen(1)), testing::AllOf(testing::Gt(0.5F), testing::Le(1.000001F)));
 }
 
 TEST(Mixer, TheSoundVolumeReachesWhatIsPlaying) {

@@ -244,6 +244,27 @@ async function untilKept(page) {
   return `${((Date.now() - start) / 1000).toFixed(0)} s more`;
 }
 
+/** A tab with a phone's slower processor. */
+async function openTab(context) {
+  const page = await context.newPage();
+  await page.addInitScript(watchFrames);
+  const protocol = await context.newCDPSession(page);
+  await protocol.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
+  return { page, protocol };
+}
+
+/**
+ * As a phone launches the app from its home screen once it is long closed: in a tab of its own, and in a process of
+ * its own. A process keeps the program that it compiled, and the functions that it has compiled since, as long as the
+ * page or its service worker lives in it.
+ */
+async function relaunch(page, protocol) {
+  await protocol.send('ServiceWorker.enable');
+  await protocol.send('ServiceWorker.stopAllWorkers');
+  await page.close();
+  return openTab(page.context());
+}
+
 let url;
 
 async function main() {
@@ -256,13 +277,13 @@ async function main() {
   const only = process.argv[3];
   for (const [line, conditions] of Object.entries(lines).filter(([name]) => !only || name.startsWith(only))) {
     const context = await browser.newContext({ ...phone, isMobile: true, hasTouch: true, locale: 'en-GB' });
-    const page = await context.newPage();
-    await page.addInitScript(watchFrames);
-    const protocol = await context.newCDPSession(page);
+    let { page, protocol } = await openTab(context);
     served.line = conditions;
-    await protocol.send('Emulation.setCPUThrottlingRate', { rate: slowdown });
     for (const kind of ['first visit', 'return']) {
-      if (kind === 'return') console.log(`  the first visit was whole after ${await untilKept(page)}`);
+      if (kind === 'return') {
+        console.log(`  the first visit was whole after ${await untilKept(page)}`);
+        ({ page, protocol } = await relaunch(page, protocol));
+      }
       const figures = await visit(page, protocol, served.sent, kind === 'first visit' && line === 'good 4G' ? race : null);
       const said = ['logo', 'menu'].map((scene) =>
         `${scene} ${figures[scene].seconds.toFixed(1)} s ${figures[scene].megabytes.toFixed(2)} MB`).join(', ');

@@ -122,12 +122,14 @@ void Mixer::decodeEffect(std::size_t frames) {
 
 void Mixer::playMusic(std::string_view clip) {
     stopMusic();
-    // Begun by the next update: opening it and decoding its first blocks would lengthen a frame that changes scene.
+    // Begun by the update after the frame's own: opening it and decoding its first blocks would lengthen the frame
+    // that asked for it, which is often one that changes scene.
     awaitedMusic_ = clip;
+    musicAskedAt_ = updates_;
 }
 
 bool Mixer::beginAwaitedMusic() {
-    if (awaitedMusic_.empty() || !hasArrived(awaitedMusic_)) return false;
+    if (awaitedMusic_.empty() || musicAskedAt_ == updates_ || !hasArrived(awaitedMusic_)) return false;
     music_.emplace(assets_, std::exchange(awaitedMusic_, {}));
     spareBlocks_.assign(blocks_.begin(), blocks_.end());
     return true;
@@ -148,6 +150,7 @@ void Mixer::update() {
     // Opening a clip takes a while too, so an update that opens one decodes no effect.
     if (!beginAwaitedMusic() && !keepUp()) decodeEffect(effectFramesPerUpdate);
     feedMusic();
+    ++updates_;
 }
 
 void Mixer::feedMusic() {

@@ -91,6 +91,9 @@ private:
     /// Caught up only once every clip that has arrived has been taken up.
     int arrivalsSeen_ = 0;
     std::string awaitedMusic_;
+    /// Updates done, and how many had been when the awaited music was asked for.
+    long updates_ = 0;
+    long musicAskedAt_ = 0;
     std::array<Voice, voiceCount> voices_;
     long soundsStarted_ = 0;
     float soundVolume_ = 1;

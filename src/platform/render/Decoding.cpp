@@ -14,7 +14,8 @@ EM_JS(void, decodeInBrowser, (const char* path, const char* png, int size), {
   const name = UTF8ToString(path);
   const entry = { bitmap: null };
   decoded.set(name, entry);
-  const blob = new Blob([HEAPU8.slice(png, png + size)], { type: 'image/png' });
+  // The blob takes a copy of its own.
+  const blob = new Blob([HEAPU8.subarray(png, png + size)], { type: 'image/png' });
   // As stb gives them: the baked pixels are premultiplied already, and carry no colour profile to heed.
   createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).then(
     (bitmap) => (decoded.get(name) === entry ? (entry.bitmap = bitmap) : bitmap.close()),

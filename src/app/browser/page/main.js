@@ -26,9 +26,28 @@ function call(name, ...values) {
   if (app) program[`_${name}`](app, ...values);
 }
 
+// The game's log lines, written out together at the end of each frame: where DevTools listens, each console call
+// costs the frame about a millisecond, and the start of a race logs a score of them.
+let logged = [];
+
+function log(line) {
+  if (line.startsWith('error: ')) {
+    writeLog();
+    console.error(line);
+  } else {
+    logged.push(line);
+  }
+}
+
+function writeLog() {
+  if (logged.length) console.debug(logged.join('\n'));
+  logged = [];
+}
+
 function fail(kind, reason) {
   if (failed) return;
   failed = true;
+  writeLog();
   console.error(String(reason));
   showTrouble(kind);
   runOrRest();
@@ -83,6 +102,7 @@ function frame(time) {
   } catch (error) {
     fail('crash', error);
   }
+  writeLog();
 }
 
 /** Out of sight the game stands still and is silent, and the time that it spends there does not count. */
@@ -166,7 +186,7 @@ async function start() {
     program = await createGame({
       wasmBinary,
       // The game's log is all on standard error, and marks its errors.
-      printErr: (line) => (line.startsWith('error: ') ? console.error(line) : console.debug(line)),
+      printErr: log,
       onDataChanged: () => storeData(program.FS),
       onFailure: (reason) => fail('crash', reason),
       onSceneShown: (name) => mark(`scene ${name}`),
