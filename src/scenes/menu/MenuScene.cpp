@@ -62,9 +62,12 @@ std::vector<Scene::Work> menuSceneAhead(World& /*world*/) {
             }
         });
     }
-    // The comic before a race reads these as a level is chosen.
+    // The comic before a race reads this as a level is chosen.
     works.emplace_back([](World& world) { openingComics(world.assets()); });
-    works.emplace_back([](World& world) { world.assets().get<TextFile>("opening"); });
+    // The menus' texts, which they would read as they are first shown.
+    for (const char* texts : {"menu", "characters", "skins", "comics", "advice", "saves", "opening"}) {
+        works.emplace_back([texts](World& world) { world.assets().get<TextFile>(texts); });
+    }
     return works;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "layouts/Chapter.h"
 #include "layouts/RowCatalogue.h"
 #include "level/NivellManager.h"
 #include "platform/files/Assets.h"
@@ -121,6 +122,10 @@ std::vector<Scene::Work> raceSceneAhead(World& /*world*/) {
     // The onion's explanations, which a race's first stop reads.
     works.emplace_back([](World& world) { world.assets().get<GuidePages>(); });
     works.emplace_back([](World& world) { world.assets().get<TextFile>("guide"); });
+    // The race's own texts, and the chapter of the level chosen, which the level's builder reads as it starts.
+    works.emplace_back([](World& world) { world.assets().get<TextFile>("run"); });
+    works.emplace_back(
+        [](World& world) { Chapter::find(world.assets(), world.find<DadesGuardadesManager>().capitolTriat); });
     return works;
 }
 

@@ -55,12 +55,22 @@ export function restoreData(FS) {
   return true;
 }
 
+/** A piece at a time, which is many times quicker than a letter at a time, and the save is written in a frame. */
+function base64(bytes) {
+  const piece = 0x2000;
+  let letters = '';
+  for (let at = 0; at < bytes.length; at += piece) {
+    letters += String.fromCharCode(...bytes.subarray(at, at + piece));
+  }
+  return btoa(letters);
+}
+
 /** Gives whether the browser kept it. */
 export function storeData(FS) {
   if (!storage) return false;
   const files = {};
   for (const name of kept.filter((file) => FS.analyzePath(`${dataFolder}/${file}`).exists)) {
-    files[name] = btoa(Array.from(FS.readFile(`${dataFolder}/${name}`), (byte) => String.fromCharCode(byte)).join(''));
+    files[name] = base64(FS.readFile(`${dataFolder}/${name}`));
   }
   try {
     storage.setItem(key, JSON.stringify(files));
