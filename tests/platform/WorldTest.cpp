@@ -126,6 +126,35 @@ TEST(World, AHeldSceneStopsAtNinetyPercentAndOnlyKeptObjectsSurviveIt) {
     EXPECT_EQ(stage.world.time.scale, 1);
 }
 
+/// Counts the living.
+struct Mortal : Component {
+    explicit Mortal(int& living) : count(living) { ++count; }
+    Mortal(const Mortal&) = delete;
+    Mortal& operator=(const Mortal&) = delete;
+    ~Mortal() override { --count; }
+    int& count;
+};
+
+TEST(World, WhatASceneLeavesIsGoneForTheGameAtOnceAndFromTheMemoryOverTheFramesAfter) {
+    Stage stage;
+    stage.world.scenes().add({"next", [](Object&) {}});
+    int living = 0;
+    // More than a frame takes apart.
+    for (int i = 0; i < 300; ++i)
+        stage.make([&](Object& o) { o.add<Mortal>(living), o.addChild("part").add<Mortal>(living); });
+    const Ref<Mortal> mortal = &stage.world.find<Mortal>();
+    const Ref<Object> part = &mortal->object().child(0);
+
+    stage.world.scenes().load("next");
+    stage.frames(1);
+    EXPECT_FALSE(mortal);
+    EXPECT_FALSE(part);
+    EXPECT_EQ(stage.world.tryFind<Mortal>(), nullptr);
+    EXPECT_GT(living, 0);
+    stage.frames(10);
+    EXPECT_EQ(living, 0);
+}
+
 TEST(World, ASceneWaitsForTheFilesThatItNeedsAndForAllThatCameBeforeThem) {
     Assets assets(assetsBesideProgram());
     const TemporaryFolder folder;

@@ -19,6 +19,9 @@ protected:
     Referable() = default;
     ~Referable() = default;
 
+    /// Empties every Ref to it, as its end would: for one that has left the game but not yet the memory.
+    void expire() { life_.reset(); }
+
 private:
     std::shared_ptr<void> life_ = std::make_shared<char>();
 };

@@ -185,6 +185,12 @@ void Object::markRemoved() {
     for (const auto& child : children_) child->markRemoved();
 }
 
+void Object::expireBranch() {
+    expire();
+    for (const auto& component : components_) component->expire();
+    for (const auto& child : children_) child->expireBranch();
+}
+
 void Object::moveVolumes() {
     if (volume_) volume_->markMoved();
     for (Object* carrier : volumeCarriers_) carrier->moveVolumes();

@@ -142,6 +142,7 @@ private:
     void spreadActivity();
     void refreshComponents();
     void markRemoved();
+    void expireBranch();
     void moveVolumes();
 
     World& world_;

@@ -8,6 +8,8 @@ namespace {
 
 // After a stall the game carries on from where it was, and does not race to catch up.
 constexpr float longestFrame = 0.1F;
+// Of the scene that was left, in each frame: a millisecond's work or two on a slow phone.
+constexpr int leftoversPerFrame = 256;
 
 Object* tagged(const Object& parent, std::string_view tag) {
     for (const auto& child : parent.children()) {
@@ -55,6 +57,7 @@ void World::runFrame(float realSeconds) {
     changeScene();
     scheduler_.resumeDue(Wait::Until::EndOfFrame);
     freeRemoved();
+    takeApartLeftovers();
 }
 
 void World::changeScene() {
@@ -131,11 +134,23 @@ void World::freeRemoved() {
     removed_.clear();
 }
 
+void World::takeApartLeftovers() {
+    for (int left = leftoversPerFrame; left > 0 && !leftovers_.empty(); --left) {
+        const std::unique_ptr<Object> object = std::move(leftovers_.back());
+        leftovers_.pop_back();
+        // Its children wait their turn, so that a large branch is not taken apart at once.
+        for (auto& child : object->children_) leftovers_.push_back(std::move(child));
+    }
+}
+
 void World::show(const Scene& scene) {
     for (const Ref<Object>& object : std::exchange(survivors_, {})) {
         if (object && !object->isRemoved()) kept_->adopt(object->parent_->release(*object));
     }
     scene_->remove();
+    // Gone for the game at once, as every Ref to it tells, and from the memory over the frames to come.
+    scene_->expireBranch();
+    leftovers_.push_back(root_.release(*scene_));
     freeRemoved();
     time = {};
     unstepped_ = 0;

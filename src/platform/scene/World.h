@@ -118,6 +118,7 @@ private:
     void runSteps();
     void removeDoomed();
     void freeRemoved();
+    void takeApartLeftovers();
     void show(const Scene& scene);
 
     Services services_;
@@ -135,6 +136,9 @@ private:
     std::vector<Ref<Object>> removed_, survivors_;
     std::vector<Doomed> doomed_;
     float unstepped_ = 0;
+    /// What a change of scene left, taken apart a few objects a frame: all at once, it would lengthen the frame that
+    /// builds the next scene by a good part.
+    std::vector<std::unique_ptr<Object>> leftovers_;
 };
 
 }  // namespace trunvale
