@@ -137,6 +137,10 @@ Gpu::~Gpu() {
 
 void Gpu::draw(World& world) {
     textures_.beginFrame(world.screenSize);
+    if (world.scenes().current() != sceneDrawn_) {
+        sceneDrawn_ = world.scenes().current();
+        textures_.sceneBegun();
+    }
     glDepthMask(GL_TRUE);
     glClearColor(backdrop.r, backdrop.g, backdrop.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "platform/render/Composer.h"
 #include "platform/render/TextureCache.h"
@@ -32,6 +33,7 @@ private:
     unsigned vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0, blank_ = 0;
     std::size_t indexedQuads_ = 0;
     int drawCalls_ = 0;
+    std::string sceneDrawn_;
 };
 
 }  // namespace trunvale

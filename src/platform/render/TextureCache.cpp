@@ -156,10 +156,19 @@ TextureCache::Resident TextureCache::completeAhead(const Resident& resident, con
 void TextureCache::prepare(const Texture& texture) {
     if (residents_.contains(&texture) || !assets_.hasArrived(texture.path)) return;
     if (!decodeAhead(texture)) need(texture, true);
+    awaited_.insert(&texture);
+}
+
+void TextureCache::sceneBegun() {
+    for (const Texture* texture : std::exchange(awaited_, {})) {
+        const auto found = residents_.find(texture);
+        if (found != residents_.end()) found->second.lastUse = found->second.lastCloseUp = frame_;
+    }
 }
 
 void TextureCache::need(const Texture& texture, bool closeUp) {
     if (!assets_.hasArrived(texture.path)) return;
+    if (!awaited_.empty()) awaited_.erase(&texture);
     auto found = residents_.find(&texture);
     if (found != residents_.end() && closeUp && found->second.halved && !decodeAhead(texture)) {
         glDeleteTextures(1, &found->second.name);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
     /// Loads it ahead of its use: at once, or where pictures are decoded off this thread, once that is done, a few rows
     /// a frame. It is drawn only once it is whole, and is kept whole a while, as if just seen close up.
     void prepare(const Texture& texture);
+    /// A new scene shows from this frame on: what was prepared for it and is yet to be drawn counts as just seen close
+    /// up, so that what the last scene showed gives way first.
+    void sceneBegun();
     std::size_t bytes() const;
 
 private:
@@ -73,6 +77,8 @@ private:
     std::vector<const Texture*> decoding_;
     std::optional<Upload> upload_;
     std::map<const Texture*, Resident> residents_;
+    /// Prepared, and not drawn since.
+    std::set<const Texture*> awaited_;
     std::size_t budget_;
     long frame_ = 0;
 };
