@@ -154,8 +154,8 @@ TextureCache::Resident TextureCache::completeAhead(const Resident& resident, con
 }
 
 void TextureCache::prepare(const Texture& texture) {
-    if (residents_.contains(&texture) || !assets_.hasArrived(texture.path)) return;
-    if (!decodeAhead(texture)) need(texture, true);
+    if (!assets_.hasArrived(texture.path)) return;
+    if (residents_.contains(&texture) || !decodeAhead(texture)) need(texture, true);
     awaited_.insert(&texture);
 }
 

@@ -97,7 +97,8 @@ void buildRaceScene(Object& scene) {
 }
 
 std::vector<std::string> raceSceneNeeds(World& world) {
-    // The level's own rivals are known only once it is built. These of the cast can turn up in the middle of it.
+    // The level's own rivals are known only once it is built. These of the cast can turn up in the middle of it, and
+    // the employees sit at the tills of every shop.
     const int stage = world.find<DadesGuardadesManager>().stageTriat;
     return {"art/ui",
             "art/shop",
@@ -108,6 +109,8 @@ std::vector<std::string> raceSceneNeeds(World& world) {
             "art/cast/protagonista",
             "art/cast/company",
             "art/cast/security",
+            "art/cast/employeeMan",
+            "art/cast/employeeWoman",
             "animation/cast",
             "animation/effects",
             "animation/race",
