@@ -155,7 +155,12 @@ TextureCache::Resident TextureCache::completeAhead(const Resident& resident, con
 
 void TextureCache::prepare(const Texture& texture) {
     if (!assets_.hasArrived(texture.path)) return;
-    if (residents_.contains(&texture) || !decodeAhead(texture)) need(texture, true);
+    const auto found = residents_.find(&texture);
+    if (found != residents_.end()) {
+        found->second.lastUse = found->second.lastCloseUp = frame_;
+    } else if (!decodeAhead(texture)) {
+        need(texture, true);
+    }
     awaited_.insert(&texture);
 }
 

@@ -32,7 +32,7 @@ public:
     unsigned nameOf(const Texture& texture) const;
     /// Loads it ahead of its use: at once, or where pictures are decoded off this thread, once that is done, a few rows
     /// a frame. It is drawn only once it is whole, and is kept whole a while, as if just seen close up. One that is
-    /// loaded already counts as just seen close up, and is loaded whole again if it was halved.
+    /// loaded already, whole or halved, counts as just seen close up.
     void prepare(const Texture& texture);
     /// A new scene shows from this frame on: what was prepared for it and is yet to be drawn counts as just seen close
     /// up, so that what the last scene showed gives way first.

@@ -54,10 +54,11 @@ void World::runFrame(float realSeconds) {
     registry_.startNew();
 
     removeDoomed();
+    // Before the change, so that a frame that changes scene takes none of the old one apart.
+    takeApartLeftovers();
     changeScene();
     scheduler_.resumeDue(Wait::Until::EndOfFrame);
     freeRemoved();
-    takeApartLeftovers();
 }
 
 void World::changeScene() {
