@@ -56,6 +56,7 @@ public:
     void leaveBy(std::string_view action) {
         tapUntil([&] { return session_.scene() == menuScene; }, wayOut(action));
     }
+    void wait(float seconds) { session_.wait(seconds); }
 
 private:
     static std::vector<Choice> wayOut(std::string_view action) {
@@ -128,6 +129,8 @@ TEST(LongCampaign, TakesNoMoreMemoryFromRaceToRace) {
             player.finishRace();
             player.leaveBy("ApretarBotoGoToMainMenu");
         }
+        // The race that was left is taken apart over the frames after.
+        player.wait(3);
         const auto heap = mallinfo2();
         return static_cast<long>(heap.uordblks + heap.hblkhd);
     };
