@@ -120,7 +120,7 @@ void TextureCache::uploadAhead() {
         const Texture* texture = upload.texture;
         // Kept whole for a while, as if just seen close up: it was prepared to be shown soon.
         Resident whole = finishUpload();
-        whole.lastUse = whole.lastCloseUp = frame_;
+        whole.seeCloseUp(frame_);
         const auto [found, fresh] = residents_.try_emplace(texture, whole);
         if (!fresh) {
             // It replaces the halved one that was drawn while it was decoded.
@@ -157,7 +157,7 @@ void TextureCache::prepare(const Texture& texture) {
     if (!assets_.hasArrived(texture.path)) return;
     const auto found = residents_.find(&texture);
     if (found != residents_.end()) {
-        found->second.lastUse = found->second.lastCloseUp = frame_;
+        found->second.seeCloseUp(frame_);
     } else if (!decodeAhead(texture)) {
         need(texture, true);
     }
@@ -167,7 +167,7 @@ void TextureCache::prepare(const Texture& texture) {
 void TextureCache::sceneBegun() {
     for (const Texture* texture : std::exchange(awaited_, {})) {
         const auto found = residents_.find(texture);
-        if (found != residents_.end()) found->second.lastUse = found->second.lastCloseUp = frame_;
+        if (found != residents_.end()) found->second.seeCloseUp(frame_);
     }
 }
 

@@ -46,6 +46,7 @@ private:
         bool halved = false;
         long lastUse = 0, lastCloseUp = 0;
 
+        void seeCloseUp(long frame) { lastUse = lastCloseUp = frame; }
         std::size_t bytes() const;
         void allocate();
         void halve();
