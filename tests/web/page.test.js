@@ -8,8 +8,11 @@ import { build, startBrowser, tablet } from './phone.js';
 import { guide, onwards, reachChapters, reachMainMenu, saveFile, temporaryFolder } from './steps.js';
 import { difference, Twins } from './twins.js';
 
-/** Runs in the page first: counts the textures whose level 0 was given all its rows over more than one frame. */
-function watchUploads() {
+/**
+ * Runs in the page first: counts the textures whose level 0 was given all its rows over more than one frame, and the
+ * pictures handed to a worker to decode.
+ */
+function watchPictures() {
   const gl = WebGL2RenderingContext.prototype;
   const heights = new Map();
   const rows = new Map();
@@ -41,6 +44,13 @@ function watchUploads() {
     ++frame;
     callback(time);
   });
+
+  window.decodedInWorker = 0;
+  const post = Worker.prototype.postMessage;
+  Worker.prototype.postMessage = function (message, ...rest) {
+    if (message?.png) ++window.decodedInWorker;
+    return post.call(this, message, ...rest);
+  };
 }
 
 /** Runs frames in real time, as the music needs, and gives the highest level that came out. */
@@ -129,7 +139,7 @@ test('the page', async (suite) => {
   });
 
   await suite.test('is played from the logo into a race, and keeps the progress', async (t) => {
-    const phone = await browser.open(t, { before: watchUploads });
+    const phone = await browser.open(t, { before: watchPictures });
     const data = await temporaryFolder(t);
     const twins = await Twins.start(phone, t, data);
     await twins.wait(1.2);
@@ -146,8 +156,9 @@ test('the page', async (suite) => {
     await twins.ask('tap ApretarBotoPause');
     assert.equal((await twins.wait(1)).timeScale, 0);
     await twins.expectSamePicture('phone-race-left');
-    // The pictures that the browser decoded went up a few rows a frame.
+    // The pictures that the browser decoded, in a worker but for the one that tried it, went up a few rows a frame.
     assert.ok(await phone.evaluate(() => window.uploadedOverFrames) > 0);
+    assert.ok(await phone.evaluate(() => window.decodedInWorker) > 1);
 
     await phone.load();
     const reloaded = await Twins.start(phone, t, data);

@@ -6,7 +6,8 @@
 namespace trunvale::ahead {
 namespace {
 
-// Module.decodedAhead maps a path to its decoding: {bitmap}, which is null until it is done.
+// Module.decodedAhead maps a path to its decoding: {bitmap}, which is null until it is done. The page decodes with
+// Module.decodePicture, which takes a copy of the PNG's bytes of its own and gives a promise of the bitmap.
 // clang-format off
 EM_JS(void, decodeInBrowser, (const char* path, const char* png, int size), {
   if (!Module.decodedAhead) Module.decodedAhead = new Map();
@@ -14,10 +15,7 @@ EM_JS(void, decodeInBrowser, (const char* path, const char* png, int size), {
   const name = UTF8ToString(path);
   const entry = { bitmap: null };
   decoded.set(name, entry);
-  // The blob takes a copy of its own.
-  const blob = new Blob([HEAPU8.subarray(png, png + size)], { type: 'image/png' });
-  // As stb gives them: the baked pixels are premultiplied already, and carry no colour profile to heed.
-  createImageBitmap(blob, { premultiplyAlpha: 'none', colorSpaceConversion: 'none' }).then(
+  Module.decodePicture(HEAPU8.slice(png, png + size)).then(
     (bitmap) => (decoded.get(name) === entry ? (entry.bitmap = bitmap) : bitmap.close()),
     () => decoded.get(name) === entry && decoded.delete(name));
 });

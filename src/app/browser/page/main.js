@@ -5,6 +5,7 @@ import { goFullScreenOnFirstTouch, listenToInput } from './input.js';
 import { fetchBuild, gunzipped, mark, receive, runScript } from './loading.js';
 import { keepOffline, tellStarted } from './offline.js';
 import { askToKeepForGood, restoreData, stopStoring, storeData } from './storage.js';
+import { decodeInWorker, decodePicture } from './pictures.js';
 import { playAlone } from './tabs.js';
 
 // The art has no more detail than this to show, and a phone's graphics chip has better uses for its time.
@@ -190,6 +191,7 @@ async function start() {
       onDataChanged: () => storeData(program.FS),
       onFailure: (reason) => fail('crash', reason),
       onSceneShown: (name) => mark(`scene ${name}`),
+      decodePicture,
     });
     await receive(program.FS, build.deliveries[0], firstBody, () => {});
   } catch (error) {
@@ -202,6 +204,8 @@ async function start() {
   app = program._start();
   if (!app) return;
   if (!kept) program._warnProgressNotKept(app);
+  // Canvas and game share the one context. Without a worker, the page decodes on its own.
+  decodeInWorker(canvas.getContext('webgl2')).catch(() => {});
   // The worker fills in what is left only once the deliveries are in, so as not to share the line with them.
   downloadLater(build.deliveries.slice(1)).then(tellStarted, (error) => fail('download', error));
   watchGraphics();
