@@ -4,12 +4,33 @@
 #include <cstdio>
 #include <ctime>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/emscripten.h>
+#include <string>
+#endif
+
 namespace trunvale {
 
+#if defined(__EMSCRIPTEN__)
+namespace {
+
+// Straight to the page: its standard error takes a line a letter at a time, a millisecond for a line on a slow phone.
+// clang-format off
+EM_JS(void, logInBrowser, (const char* line, int size), { err(UTF8ToString(line, size)); });
+// clang-format on
+
+}  // namespace
+
+void logToStandardError(Severity severity, std::string_view line) {
+    const std::string said = (severity == Severity::Error ? "error: " : "") + std::string(line);
+    logInBrowser(said.data(), static_cast<int>(said.size()));
+}
+#else
 void logToStandardError(Severity severity, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", severity == Severity::Error ? "error: " : "", static_cast<int>(line.size()),
                  line.data());
 }
+#endif
 
 std::uint64_t localTicks() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
