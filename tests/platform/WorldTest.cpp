@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "platform/files/Files.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Volume.h"
@@ -184,6 +186,19 @@ TEST(World, ASceneWaitsForTheFilesThatItNeedsAndForAllThatCameBeforeThem) {
     world.runFrame(1.0F / 60);
     EXPECT_TRUE(built);
     EXPECT_THROW(assets.arrive("audio/swoosh.ogg"), Error);
+}
+
+TEST(World, AnAssetsListHoldsAsFilesArriveAndTakesInThoseExpectedAnew) {
+    const TemporaryFolder folder;
+    Assets assets(folder.path());
+    std::filesystem::create_directory(folder.path() + "/audio");
+    ASSERT_FALSE(replaceFile(folder.path() + "/audio/a.ogg", ""));
+    EXPECT_THAT(assets.list("audio"), ElementsAre("audio/a.ogg"));
+    assets.expect(1, {"audio/b.ogg"});
+    EXPECT_THAT(assets.list("audio"), ElementsAre("audio/a.ogg", "audio/b.ogg"));
+    ASSERT_FALSE(replaceFile(folder.path() + "/audio/b.ogg", ""));
+    assets.arrive("audio/b.ogg");
+    EXPECT_THAT(assets.list("audio"), ElementsAre("audio/a.ogg", "audio/b.ogg"));
 }
 
 TEST(World, ABackgroundLoadDoesTheWorkOfTheBuildAheadOneAFrameAfterItsFiles) {

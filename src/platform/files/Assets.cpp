@@ -46,25 +46,28 @@ std::size_t Assets::size(const std::string& path) const {
 }
 
 std::vector<std::string> Assets::list(const std::string& path) const {
-    const fs::path target = folder_ + "/" + path;
+    if (!found_) {
+        found_.emplace();
+        // A folder that is not there lists nothing.
+        std::error_code missing;
+        for (const auto& entry :
+             fs::recursive_directory_iterator(folder_, fs::directory_options::follow_directory_symlink, missing)) {
+            if (entry.is_regular_file()) found_->insert(entry.path().string().substr(folder_.size() + 1));
+        }
+    }
     std::vector<std::string> files;
     // Compared as words and not as paths, which is slow in a page that expects hundreds of files.
-    const auto note = [&](const std::string& file) {
-        if (!file.starts_with(path) || file.size() == path.size()) return;
-        const std::string_view rest = std::string_view(file).substr(path.size());
-        if (rest.front() == '/' || (rest.front() == '.' && rest.find_first_of("/.", 1) == std::string_view::npos)) {
-            files.push_back(file);
+    const auto note = [&](const std::set<std::string, std::less<>>& paths) {
+        for (auto file = paths.lower_bound(path); file != paths.end() && file->starts_with(path); ++file) {
+            const std::string_view rest = std::string_view(*file).substr(path.size());
+            if (rest.empty()) continue;
+            if (rest.front() == '/' || (rest.front() == '.' && rest.find_first_of("/.", 1) == std::string_view::npos)) {
+                files.push_back(*file);
+            }
         }
     };
-    const auto noteFound = [&](const fs::directory_entry& entry) {
-        if (entry.is_regular_file()) note(entry.path().string().substr(folder_.size() + 1));
-    };
-    for (const std::string& coming : coming_) note(coming);
-    if (fs::is_directory(target)) {
-        for (const auto& entry : fs::recursive_directory_iterator(target)) noteFound(entry);
-    } else if (fs::is_directory(target.parent_path())) {
-        for (const auto& entry : fs::directory_iterator(target.parent_path())) noteFound(entry);
-    }
+    note(coming_);
+    note(*found_);
     std::sort(files.begin(), files.end());
     files.erase(std::unique(files.begin(), files.end()), files.end());
     return files;
@@ -93,6 +96,7 @@ void Assets::expect(int delivery, const std::vector<std::string>& paths) {
 
 void Assets::arrive(const std::string& path) {
     if (coming_.erase(path) == 0) throw Error("assets/" + path + ": arrived unexpected");
+    if (found_) found_->insert(path);
     --missing_[deliveryOf_.at(path)];
     ++arrivals_;
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -45,7 +46,7 @@ public:
     bool has(const std::string& path) const;
     /// In bytes. Zero for one that has not arrived.
     std::size_t size(const std::string& path) const;
-    /// The files in a folder and below it, or else those of that name but for their extension; sorted.
+    /// The files in a folder and below it, and those of that name but for their extension; sorted.
     std::vector<std::string> list(const std::string& path) const;
 
     /// Loads a listed sheet or animation ahead of its first use, and gives the texture that it has, if any.
@@ -72,6 +73,9 @@ private:
     std::vector<int> expected_;
     int arrivals_ = 0;
     std::map<std::type_index, std::map<std::string, std::shared_ptr<const void>, std::less<>>> loaded_;
+    /// Every file in the folder, found when first listed and added to as files arrive: walking the page's file system
+    /// takes a slow phone a millisecond for every few files.
+    mutable std::optional<std::set<std::string, std::less<>>> found_;
 };
 
 }  // namespace trunvale
