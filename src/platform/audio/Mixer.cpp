@@ -137,12 +137,17 @@ bool Mixer::beginAwaitedMusic() {
 
 void Mixer::stopMusic() {
     awaitedMusic_.clear();
+    // Only music that has begun has blocks queued. A browser's OpenAL takes a slow phone milliseconds for each call,
+    // and a change of scene stops the music twice.
+    if (!music_) return;
     alSourceStop(musicSource_);
     alSourcei(musicSource_, AL_BUFFER, AL_NONE);
     music_.reset();
 }
 
 void Mixer::setMusicVolume(float volume) {
+    if (volume == musicVolume_) return;
+    musicVolume_ = volume;
     alSourcef(musicSource_, AL_GAIN, volume);
 }
 

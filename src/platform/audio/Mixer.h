@@ -100,6 +100,8 @@ private:
 
     std::optional<Vorbis> music_;
     ALuint musicSource_ = 0;
+    /// OpenAL's own to begin with.
+    float musicVolume_ = 1;
     /// A second and a half in all, which outlasts a change of scene.
     std::array<ALuint, 16> blocks_{};
     std::vector<ALuint> spareBlocks_;
