@@ -3,10 +3,10 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <string>
 
 #if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
-#include <string>
 #endif
 
 namespace trunvale {
@@ -20,17 +20,16 @@ EM_JS(void, logInBrowser, (const char* line, int size), { err(UTF8ToString(line,
 // clang-format on
 
 }  // namespace
+#endif
 
 void logToStandardError(Severity severity, std::string_view line) {
     const std::string said = (severity == Severity::Error ? "error: " : "") + std::string(line);
+#if defined(__EMSCRIPTEN__)
     logInBrowser(said.data(), static_cast<int>(said.size()));
-}
 #else
-void logToStandardError(Severity severity, std::string_view line) {
-    std::fprintf(stderr, "%s%.*s\n", severity == Severity::Error ? "error: " : "", static_cast<int>(line.size()),
-                 line.data());
-}
+    std::fprintf(stderr, "%s\n", said.c_str());
 #endif
+}
 
 std::uint64_t localTicks() {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;

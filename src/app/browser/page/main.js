@@ -4,8 +4,8 @@ import { hideLoading, showProgress, showTrouble, showUpright } from './covers.js
 import { goFullScreenOnFirstTouch, listenToInput } from './input.js';
 import { fetchBuild, gunzipped, mark, receive, runScript } from './loading.js';
 import { keepOffline, tellStarted } from './offline.js';
-import { askToKeepForGood, restoreData, stopStoring, storeData } from './storage.js';
 import { decodeInWorker, decodePicture } from './pictures.js';
+import { askToKeepForGood, restoreData, stopStoring, storeData } from './storage.js';
 import { playAlone } from './tabs.js';
 
 // The art has no more detail than this to show, and a phone's graphics chip has better uses for its time.
