@@ -50,6 +50,9 @@ async function journey(engine, { fingers }, browser, t) {
   // Sound may begin only at a touch, and the page wakes it at the first.
   await phone.until(() => window.output?.context.state === 'running');
   await compare(twins, 'race');
+  const rehearsed = await phone.evaluate(() => performance.getEntriesByType('mark')
+    .filter(({ name }) => name.startsWith('rehearsed')).map(({ name }) => name).join(', '));
+  t.diagnostic(`the rehearsal: ${rehearsed || 'none'}`);
   await backToMainMenu(twins);
   await compare(twins, 'menu');
 

@@ -159,6 +159,9 @@ test('the page', async (suite) => {
     // The pictures that the browser decoded, in a worker but for the one that tried it, went up a few rows a frame.
     assert.ok(await phone.evaluate(() => window.uploadedOverFrames) > 0);
     assert.ok(await phone.evaluate(() => window.decodedInWorker) > 1);
+    // A copy of the game played the way into a race ahead, in its worker, to its end.
+    await phone.until(() => performance.getEntriesByName('rehearsed').length > 0);
+    assert.ok(await phone.evaluate(() => performance.getEntriesByName('rehearsed SampleScene').length > 0));
 
     await phone.load();
     const reloaded = await Twins.start(phone, t, data);

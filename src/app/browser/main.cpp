@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/Rehearsal.h"
 
 using trunvale::App;
+using trunvale::Assets;
+using trunvale::Rehearsal;
 
 // In library.js.
 extern "C" {
@@ -31,7 +34,7 @@ void guarded(Work work) {
     }
 }
 
-/// The page is told when a scene is first drawn, for whoever measures how soon that is.
+/// The page is told when a scene is first drawn, for whoever measures how soon that is. A rehearsal tells its own.
 std::string drawnScene;
 
 bool openGraphics() {
@@ -64,19 +67,23 @@ EMSCRIPTEN_KEEPALIVE void warnProgressNotKept(App* app) {
     app->warnProgressNotKept();
 }
 
+EMSCRIPTEN_KEEPALIVE Assets* assetsOf(App* app) {
+    return &app->assets();
+}
+
 /// Names the assets that are yet to download, one a line, before the first frame.
-EMSCRIPTEN_KEEPALIVE void expect(App* app, int delivery, const char* paths) {
+EMSCRIPTEN_KEEPALIVE void expect(Assets* assets, int delivery, const char* paths) {
     guarded([&] {
         std::vector<std::string> files;
         std::istringstream lines(paths);
         for (std::string line; std::getline(lines, line);) files.push_back(line);
-        app->assets().expect(delivery, files);
+        assets->expect(delivery, files);
     });
 }
 
 /// Each as soon as it is in the file system.
-EMSCRIPTEN_KEEPALIVE void arrive(App* app, const char* path) {
-    guarded([&] { app->assets().arrive(path); });
+EMSCRIPTEN_KEEPALIVE void arrive(Assets* assets, const char* path) {
+    guarded([&] { assets->arrive(path); });
 }
 
 EMSCRIPTEN_KEEPALIVE void frame(App* app, float seconds, float width, float height) {
@@ -124,5 +131,26 @@ EMSCRIPTEN_KEEPALIVE void loseGraphics(App* app) {
 
 EMSCRIPTEN_KEEPALIVE void restoreGraphics(App* app) {
     guarded([&] { app->restoreGraphics(); });
+}
+
+/// For the worker that plays the game ahead of the player (page/rehearser.js), in a file system of its own.
+EMSCRIPTEN_KEEPALIVE Rehearsal* rehearse() {
+    Rehearsal* rehearsal = nullptr;
+    guarded([&] { rehearsal = new Rehearsal("/assets", "/data"); });
+    return rehearsal;
+}
+
+EMSCRIPTEN_KEEPALIVE Assets* rehearsalAssets(Rehearsal* rehearsal) {
+    return &rehearsal->assets();
+}
+
+/// The turn that the frame ends on, as a number. A rehearsal that fails is over. Its scenes are told as the game's are.
+EMSCRIPTEN_KEEPALIVE int rehearseFrame(Rehearsal* rehearsal) {
+    auto turn = Rehearsal::Turn::Over;
+    guarded([&] {
+        turn = rehearsal->frame();
+        if (rehearsal->scene() != drawnScene) pageSceneShown((drawnScene = rehearsal->scene()).c_str());
+    });
+    return static_cast<int>(turn);
 }
 }

@@ -90,6 +90,7 @@ const Scene* Scenes::advance(World& world) {
     }
     while (load.firstUndone < load.files.size() && load.files[load.firstUndone].done) ++load.firstUndone;
     // What a scene reads as it is built, and does not list, came with what it lists or before.
+    load.waiting = spent == 0 && (load.done < load.files.size() || !load.undelivered.empty());
     if (load.done < load.files.size() || !load.undelivered.empty()) return nullptr;
     // A frame that did a work does not build as well.
     if (load.worksDone < load.works.size()) {

@@ -35,6 +35,8 @@ public:
     void loadInBackground(const std::string& name, bool allowActivation);
     void allowActivation();
     float progress() const;
+    /// A load is under way, and its last frame could do nothing for want of files that are yet to arrive.
+    bool waitsForFiles() const { return load_ && load_->waiting; }
 
 private:
     friend class World;
@@ -62,6 +64,7 @@ private:
         std::size_t undeliveredAtFirst = 0;
         std::vector<Scene::Work> works;
         std::size_t worksDone = 0;
+        bool waiting = false;
     };
 
     /// Does a frame's share of the loading, and gives the scene once it is to be shown.

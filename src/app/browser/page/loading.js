@@ -15,9 +15,9 @@ export async function fetchBuild() {
   return response.json();
 }
 
-/** Runs a gzipped script. */
+/** Runs a gzipped script, and gives its text. */
 export async function runScript(url, onBytes) {
-  const text = await new Response(await gunzipped(url, onBytes)).blob();
+  const text = await new Response(gunzip(await download(url, onBytes))).blob();
   const source = URL.createObjectURL(new Blob([text], { type: 'text/javascript' }));
   await new Promise((resolve, reject) => {
     const script = Object.assign(document.createElement('script'), { src: source, onload: resolve });
@@ -25,14 +25,23 @@ export async function runScript(url, onBytes) {
     document.head.append(script);
   });
   URL.revokeObjectURL(source);
+  return text;
 }
 
-/** The unpacked body of a gzipped file: `onBytes` hears the length of each piece that arrives. */
-export async function gunzipped(url, onBytes) {
+/** The gzipped body of a file: `onBytes` hears the length of each piece that arrives. */
+export async function download(url, onBytes) {
   const response = await fetch(url);
   if (!response.ok) throw new Error(`${url}: ${response.status}`);
-  return counted(response.body, onBytes).pipeThrough(new DecompressionStream('gzip'));
+  return counted(response.body, onBytes);
 }
+
+export const gunzip = (packed) => packed.pipeThrough(new DecompressionStream('gzip'));
+
+/** Emscripten's way in for a program of a module compiled already. It tells `onError` if the program cannot run. */
+export const instantiating = (module, onError) => (imports, done) => {
+  WebAssembly.instantiate(module, imports).then((instance) => done(instance, module), onError);
+  return {};
+};
 
 function counted(body, onBytes) {
   return body.pipeThrough(new TransformStream({
@@ -103,4 +112,20 @@ export async function receive(FS, delivery, body, onFile) {
   }
   await reader.finish();
   mark(`delivered ${delivery.name}`);
+}
+
+/**
+ * Names the files of the deliveries to the game's `assets`, then writes them in as they come, one delivery after the
+ * other: `bodyOf` gives the unpacked body of the delivery of that index, and `onFile` hears of each file.
+ */
+export async function deliver(program, assets, deliveries, bodyOf, onFile = () => {}) {
+  for (const [index, delivery] of deliveries.entries()) {
+    program.ccall('expect', null, ['number', 'number', 'string'], [assets, index, delivery.files.join('\n')]);
+  }
+  for (const [index, delivery] of deliveries.entries()) {
+    await receive(program.FS, delivery, bodyOf(index), (path) => {
+      program.ccall('arrive', null, ['number', 'string'], [assets, path]);
+      onFile();
+    });
+  }
 }

@@ -2,9 +2,10 @@
 
 import { hideLoading, showProgress, showTrouble, showUpright } from './covers.js';
 import { goFullScreenOnFirstTouch, listenToInput } from './input.js';
-import { fetchBuild, gunzipped, mark, receive, runScript } from './loading.js';
+import { deliver, download, fetchBuild, gunzip, instantiating, mark, receive, runScript } from './loading.js';
 import { keepOffline, tellStarted } from './offline.js';
 import { decodeInWorker, decodePicture } from './pictures.js';
+import { prepareRehearsal, rehearse, share, stopRehearsing } from './rehearsal.js';
 import { askToKeepForGood, restoreData, stopStoring, storeData } from './storage.js';
 import { playAlone } from './tabs.js';
 
@@ -48,6 +49,7 @@ function writeLog() {
 function fail(kind, reason) {
   if (failed) return;
   failed = true;
+  stopRehearsing();
   writeLog();
   console.error(String(reason));
   showTrouble(kind);
@@ -142,9 +144,15 @@ function watchGraphics() {
   canvas.addEventListener('webglcontextrestored', () => setLost(false));
 }
 
+function sceneShown(name) {
+  mark(`scene ${name}`);
+  if (name === 'SampleScene') stopRehearsing();
+}
+
 /** Another tab plays now, and this one must not write its own, older progress over that tab's. */
 function giveWay() {
   stopStoring();
+  stopRehearsing();
   playedElsewhere = true;
   runOrRest();
 }
@@ -156,21 +164,18 @@ async function downloadFirst() {
   let arrived = 0;
   const total = build.script.bytes + build.program.bytes + first.bytes;
   const count = (bytes) => showProgress((arrived += bytes) / total);
-  const programDownload = gunzipped(build.program.file, count).then((body) => new Response(body).arrayBuffer());
-  const firstBody = gunzipped(first.file, count);
-  await runScript(build.script.file, count);
-  return { build, wasmBinary: await programDownload, firstBody };
+  const programDownload = download(build.program.file, count)
+    .then((packed) => new Response(gunzip(packed)).arrayBuffer())
+    .then((binary) => WebAssembly.compile(binary));
+  const firstPacked = download(first.file, count);
+  const script = await runScript(build.script.file, count);
+  return { build, module: await programDownload, script, firstPacked: await firstPacked };
 }
 
 /** One after the other, so that what is needed soonest comes soonest. */
-async function downloadLater(deliveries) {
-  for (const [index, delivery] of deliveries.entries()) {
-    program.ccall('expect', null, ['number', 'number', 'string'], [app, index, delivery.files.join('\n')]);
-  }
-  for (const delivery of deliveries) {
-    const body = gunzipped(delivery.file, () => {});
-    await receive(program.FS, delivery, body, (path) => program.ccall('arrive', null, ['number', 'string'], [app, path]));
-  }
+function downloadLater(deliveries) {
+  const bodyOf = (index) => download(deliveries[index].file, () => {}).then((packed) => gunzip(share(index, packed)));
+  return deliver(program, program._assetsOf(app), deliveries, bodyOf);
 }
 
 async function start() {
@@ -181,19 +186,24 @@ async function start() {
   await keepOffline();
   // A tab that waits for another to give up the game downloads nothing yet, nor takes the memory that the game needs.
   await playAlone(giveWay);
-  let build, wasmBinary, firstBody;
+  prepareRehearsal();
+  let build, module, script, first, firstCopy;
   try {
-    ({ build, wasmBinary, firstBody } = await downloadFirst());
-    program = await createGame({
-      wasmBinary,
-      // The game's log is all on standard error, and marks its errors.
-      printErr: log,
-      onDataChanged: () => storeData(program.FS),
-      onFailure: (reason) => fail('crash', reason),
-      onSceneShown: (name) => mark(`scene ${name}`),
-      decodePicture,
+    let firstPacked;
+    ({ build, module, script, firstPacked } = await downloadFirst());
+    [first, firstCopy] = firstPacked.tee();
+    program = await new Promise((made, failed) => {
+      createGame({
+        instantiateWasm: instantiating(module, failed),
+        // The game's log is all on standard error, and marks its errors.
+        printErr: log,
+        onDataChanged: () => storeData(program.FS),
+        onFailure: (reason) => fail('crash', reason),
+        onSceneShown: sceneShown,
+        decodePicture,
+      }).then(made, failed);
     });
-    await receive(program.FS, build.deliveries[0], firstBody, () => {});
+    await receive(program.FS, build.deliveries[0], gunzip(first), () => {});
   } catch (error) {
     return fail('download', error);
   }
@@ -206,6 +216,7 @@ async function start() {
   if (!kept) program._warnProgressNotKept(app);
   // Canvas and game share the one context. Without a worker, the page decodes on its own.
   decodeInWorker(canvas.getContext('webgl2')).catch(() => {});
+  rehearse(module, script, build.deliveries, firstCopy);
   // The worker fills in what is left only once the deliveries are in, so as not to share the line with them.
   downloadLater(build.deliveries.slice(1)).then(tellStarted, (error) => fail('download', error));
   watchGraphics();

@@ -1,0 +1,60 @@
+// Plays the game ahead of the player, without picture, sound or touches, in a file system and a data folder of its
+// own: nothing that it does reaches the player's progress. See rehearsal.js.
+
+import { deliver, gunzip, instantiating, receive } from './loading.js';
+
+const [going, waiting, over] = [0, 1, 2];
+// A turn of frames is this long at most, so that the files that arrive in the meantime are written in soon.
+const turnMilliseconds = 10;
+
+function promised() {
+  let resolve;
+  const promise = new Promise((settle) => (resolve = settle));
+  return { promise, resolve };
+}
+
+// The packed bodies of the later deliveries, by index, as the page hands them over.
+const bodies = [];
+const bodyOf = (index) => (bodies[index] ??= promised());
+
+async function rehearse({ module, script, deliveries, firstPacked }) {
+  let failure = null;
+  const createGame = new Function(`${await script.text()}\nreturn createGame;`)();
+  const program = await new Promise((made, failed) => {
+    createGame({
+      instantiateWasm: instantiating(module, failed),
+      printErr: () => {},
+      onDataChanged: () => true,
+      onFailure: (reason) => (failure ??= reason),
+      onSceneShown: (scene) => postMessage({ scene }),
+    }).then(made, failed);
+  });
+  await receive(program.FS, deliveries[0], gunzip(firstPacked), () => {});
+  const rehearsal = program._rehearse();
+  if (!rehearsal) throw new Error(failure);
+
+  // Hears of the next file to arrive, and of the end of the deliveries.
+  let arrival = promised();
+  let allIn = false;
+  const delivered = deliver(program, program._rehearsalAssets(rehearsal), deliveries.slice(1),
+    (index) => bodyOf(index).promise.then(gunzip), () => arrival.resolve());
+  delivered.catch((error) => (failure ??= error)).finally(() => {
+    allIn = true;
+    arrival.resolve();
+  });
+  for (;;) {
+    arrival = promised();
+    const until = performance.now() + turnMilliseconds;
+    let turn;
+    do turn = program._rehearseFrame(rehearsal); while (turn === going && performance.now() < until);
+    if (failure) throw new Error(failure);
+    if (turn === over) return;
+    // Waiting, it sleeps until a file arrives; going, it lets those that have arrived be written in first.
+    await (turn === waiting && !allIn ? arrival.promise : new Promise((resolve) => setTimeout(resolve)));
+  }
+}
+
+onmessage = ({ data }) => {
+  if ('index' in data) return bodyOf(data.index).resolve(data.packed);
+  rehearse(data).then(() => postMessage({ over: true }), (error) => postMessage({ failed: String(error) }));
+};
