@@ -174,7 +174,7 @@ async function downloadFirst() {
 
 /** One after the other, so that what is needed soonest comes soonest. */
 function downloadLater(deliveries) {
-  const bodyOf = (index) => download(deliveries[index].file, () => {}).then((packed) => gunzip(share(index, packed)));
+  const bodyOf = (index) => download(deliveries[index].file, () => {}).then((packed) => gunzip(share(index + 1, packed)));
   return deliver(program, program._assetsOf(app), deliveries, bodyOf);
 }
 
@@ -187,11 +187,11 @@ async function start() {
   // A tab that waits for another to give up the game downloads nothing yet, nor takes the memory that the game needs.
   await playAlone(giveWay);
   prepareRehearsal();
-  let build, module, script, first, firstCopy;
+  let build, module, script;
   try {
     let firstPacked;
     ({ build, module, script, firstPacked } = await downloadFirst());
-    [first, firstCopy] = firstPacked.tee();
+    const first = share(0, firstPacked);
     program = await new Promise((made, failed) => {
       createGame({
         instantiateWasm: instantiating(module, failed),
@@ -216,7 +216,7 @@ async function start() {
   if (!kept) program._warnProgressNotKept(app);
   // Canvas and game share the one context. Without a worker, the page decodes on its own.
   decodeInWorker(canvas.getContext('webgl2')).catch(() => {});
-  rehearse(module, script, build.deliveries, firstCopy);
+  rehearse(module, script, build.deliveries);
   // The worker fills in what is left only once the deliveries are in, so as not to share the line with them.
   downloadLater(build.deliveries.slice(1)).then(tellStarted, (error) => fail('download', error));
   watchGraphics();

@@ -13,11 +13,18 @@ function promised() {
   return { promise, resolve };
 }
 
-// The packed bodies of the later deliveries, by index, as the page hands them over.
+// The packed bodies of the deliveries, by index, as the page sends them, a piece at a time.
 const bodies = [];
-const bodyOf = (index) => (bodies[index] ??= promised());
+function bodyOf(index) {
+  if (!bodies[index]) {
+    const body = {};
+    body.stream = new ReadableStream({ start: (controller) => (body.controller = controller) });
+    bodies[index] = body;
+  }
+  return bodies[index];
+}
 
-async function rehearse({ module, script, deliveries, firstPacked }) {
+async function rehearse({ module, script, deliveries }) {
   let failure = null;
   const createGame = new Function(`${await script.text()}\nreturn createGame;`)();
   const program = await new Promise((made, failed) => {
@@ -29,7 +36,7 @@ async function rehearse({ module, script, deliveries, firstPacked }) {
       onSceneShown: (scene) => postMessage({ scene }),
     }).then(made, failed);
   });
-  await receive(program.FS, deliveries[0], gunzip(firstPacked), () => {});
+  await receive(program.FS, deliveries[0], gunzip(bodyOf(0).stream), () => {});
   const rehearsal = program._rehearse();
   if (!rehearsal) throw new Error(failure);
 
@@ -37,7 +44,7 @@ async function rehearse({ module, script, deliveries, firstPacked }) {
   let arrival = promised();
   let allIn = false;
   const delivered = deliver(program, program._rehearsalAssets(rehearsal), deliveries.slice(1),
-    (index) => bodyOf(index).promise.then(gunzip), () => arrival.resolve());
+    (index) => gunzip(bodyOf(index + 1).stream), () => arrival.resolve());
   delivered.catch((error) => (failure ??= error)).finally(() => {
     allIn = true;
     arrival.resolve();
@@ -55,6 +62,12 @@ async function rehearse({ module, script, deliveries, firstPacked }) {
 }
 
 onmessage = ({ data }) => {
-  if ('index' in data) return bodyOf(data.index).resolve(data.packed);
-  rehearse(data).then(() => postMessage({ over: true }), (error) => postMessage({ failed: String(error) }));
+  if (!('index' in data)) {
+    rehearse(data).then(() => postMessage({ over: true }), (error) => postMessage({ failed: String(error) }));
+    return;
+  }
+  const { controller } = bodyOf(data.index);
+  if (data.piece) controller.enqueue(data.piece);
+  else if (data.done) controller.close();
+  else controller.error(new Error('the download failed'));
 };
