@@ -172,7 +172,7 @@ async function downloadFirst() {
   return { build, module: await programDownload, script, firstPacked: await firstPacked };
 }
 
-/** One after the other, so that what is needed soonest comes soonest. */
+/** One after the other, so that what is needed soonest comes soonest. They follow the logo's, numbered 0 in build.json. */
 function downloadLater(deliveries) {
   const bodyOf = (index) => download(deliveries[index].file, () => {}).then((packed) => gunzip(share(index + 1, packed)));
   return deliver(program, program._assetsOf(app), deliveries, bodyOf);
