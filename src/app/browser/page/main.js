@@ -172,9 +172,10 @@ async function downloadFirst() {
   return { build, module: await programDownload, script, firstPacked: await firstPacked };
 }
 
-/** One after the other, so that what is needed soonest comes soonest. They follow the logo's, numbered 0 in build.json. */
+/** One after the other, so that what is needed soonest comes soonest. They follow the logo's, numbered 0. */
 function downloadLater(deliveries) {
-  const bodyOf = (index) => download(deliveries[index].file, () => {}).then((packed) => gunzip(share(index + 1, packed)));
+  const bodyOf = (index) => download(deliveries[index].file, () => {})
+    .then((packed) => gunzip(share(index + 1, packed)));
   return deliver(program, program._assetsOf(app), deliveries, bodyOf);
 }
 
