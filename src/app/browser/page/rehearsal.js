@@ -1,8 +1,9 @@
 // A second copy of the game plays ahead of the player in a worker (rehearser.js), from the logo into a first race.
 // Chromium compiles each function of the program only as it is first called, a tenth of a second of a slow phone's
 // frame for the race's build alone; but it compiles once for every copy of the module, so the copy that calls first
-// pays. The worker gets the deliveries as the page does, from one download: each packed body is split in two. The other
-// engines compile the whole program as they load it, and would gain nothing.
+// pays. The worker gets the deliveries as the page does, from one download: each packed body is split in two. Firefox
+// compiles the whole program as it loads it, and WebKit starts it in an interpreter and compiles on threads of its
+// own: neither would gain anything.
 
 import { mark } from './loading.js';
 
