@@ -90,8 +90,9 @@ const Scene* Scenes::advance(World& world) {
     }
     while (load.firstUndone < load.files.size() && load.files[load.firstUndone].done) ++load.firstUndone;
     // What a scene reads as it is built, and does not list, came with what it lists or before.
-    load.waiting = spent == 0 && (load.done < load.files.size() || !load.undelivered.empty());
-    if (load.done < load.files.size() || !load.undelivered.empty()) return nullptr;
+    const bool unread = load.done < load.files.size() || !load.undelivered.empty();
+    load.waiting = unread && spent == 0;
+    if (unread) return nullptr;
     // A frame that did a work does not build as well.
     if (load.worksDone < load.works.size()) {
         load.works[load.worksDone++](world);

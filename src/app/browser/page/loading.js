@@ -37,11 +37,14 @@ export async function download(url, onBytes) {
 
 export const gunzip = (packed) => packed.pipeThrough(new DecompressionStream('gzip'));
 
-/** Emscripten's way in for a program of a module compiled already. It tells `onError` if the program cannot run. */
-export const instantiating = (module, onError) => (imports, done) => {
-  WebAssembly.instantiate(module, imports).then((instance) => done(instance, module), onError);
-  return {};
-};
+/** Runs the program of the compiled `module`, its script's `createGame` given the `settings`. */
+export const runProgram = (createGame, module, settings) => new Promise((made, failed) => {
+  const instantiateWasm = (imports, done) => {
+    WebAssembly.instantiate(module, imports).then((instance) => done(instance, module), failed);
+    return {};
+  };
+  createGame({ ...settings, instantiateWasm }).then(made, failed);
+});
 
 function counted(body, onBytes) {
   return body.pipeThrough(new TransformStream({

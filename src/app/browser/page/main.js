@@ -2,7 +2,7 @@
 
 import { hideLoading, showProgress, showTrouble, showUpright } from './covers.js';
 import { goFullScreenOnFirstTouch, listenToInput } from './input.js';
-import { deliver, download, fetchBuild, gunzip, instantiating, mark, receive, runScript } from './loading.js';
+import { deliver, download, fetchBuild, gunzip, mark, receive, runProgram, runScript } from './loading.js';
 import { keepOffline, tellStarted } from './offline.js';
 import { decodeInWorker, decodePicture } from './pictures.js';
 import { prepareRehearsal, rehearse, share, stopRehearsing } from './rehearsal.js';
@@ -193,16 +193,13 @@ async function start() {
     let firstPacked;
     ({ build, module, script, firstPacked } = await downloadFirst());
     const first = share(0, firstPacked);
-    program = await new Promise((made, failed) => {
-      createGame({
-        instantiateWasm: instantiating(module, failed),
-        // The game's log is all on standard error, and marks its errors.
-        printErr: log,
-        onDataChanged: () => storeData(program.FS),
-        onFailure: (reason) => fail('crash', reason),
-        onSceneShown: sceneShown,
-        decodePicture,
-      }).then(made, failed);
+    program = await runProgram(createGame, module, {
+      // The game's log is all on standard error, and marks its errors.
+      printErr: log,
+      onDataChanged: () => storeData(program.FS),
+      onFailure: (reason) => fail('crash', reason),
+      onSceneShown: sceneShown,
+      decodePicture,
     });
     await receive(program.FS, build.deliveries[0], gunzip(first), () => {});
   } catch (error) {

@@ -1,7 +1,7 @@
 // Plays the game ahead of the player, without picture, sound or touches, in a file system and a data folder of its
 // own: nothing that it does reaches the player's progress. See rehearsal.js.
 
-import { deliver, gunzip, instantiating, receive } from './loading.js';
+import { deliver, gunzip, receive, runProgram } from './loading.js';
 
 const [going, waiting, over] = [0, 1, 2];
 // A turn of frames is this long at most, so that the files that arrive in the meantime are written in soon.
@@ -27,14 +27,11 @@ function bodyOf(index) {
 async function rehearse({ module, script, deliveries }) {
   let failure = null;
   const createGame = new Function(`${await script.text()}\nreturn createGame;`)();
-  const program = await new Promise((made, failed) => {
-    createGame({
-      instantiateWasm: instantiating(module, failed),
-      printErr: () => {},
-      onDataChanged: () => true,
-      onFailure: (reason) => (failure ??= reason),
-      onSceneShown: (scene) => postMessage({ scene }),
-    }).then(made, failed);
+  const program = await runProgram(createGame, module, {
+    printErr: () => {},
+    onDataChanged: () => true,
+    onFailure: (reason) => (failure ??= reason),
+    onSceneShown: (scene) => postMessage({ scene }),
   });
   await receive(program.FS, deliveries[0], gunzip(bodyOf(0).stream), () => {});
   const rehearsal = program._rehearse();
