@@ -41,6 +41,8 @@ Sequence MenuIniciManager::CorrutinaIniciJoc() {
     mainMenu.animacioInici->setActive(true);
     mainMenu.menuInici->setTrigger("animacioIniciTrigger");
     co_await seconds(introSeconds);
+    // The first press of play opens it: by then its pictures are in.
+    if (introStoryDue()) stories.prepare(entryOf(personatgeSeleccionatEnum::PROTAGONISTA).story);
     mainMenu.tintColor->setActive(true);
     co_await seconds(pauseAfterIntro);
     if (store().capitolsDesbloquejats == 0) ObrirPestanyaIdiomes();

@@ -118,6 +118,8 @@ private:
     void showSettings();
     void showShop();
 
+    /// The hero's story opens before the chapters the first time that they are shown.
+    bool introStoryDue() const;
     void showChapters();
     void ActualitzarTargetPaginaCapitols();
     void showLevels();
@@ -136,6 +138,8 @@ private:
     Sequence CorrutinaTempsQueDuraPestanyaNewRival() const;
     Sequence CorrutinaTempsQueDuraPestanyaRivalEvolving() const;
     void openComic(std::string_view name);
+    /// What the strip slides to after the page that it shows has its pictures made ready while the player reads.
+    void prepareNextPage() const;
     void writeBubbles(const Object& comic);
 
     void showGallery();

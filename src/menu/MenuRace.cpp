@@ -19,8 +19,12 @@ std::array<const char*, PreRunComic::speakers> bargersOf(int chapter) {
 
 }  // namespace
 
+bool MenuIniciManager::introStoryDue() const {
+    return store().capitolsDesbloquejats == 0 && store().presentacionsRivalsFetes == 0;
+}
+
 void MenuIniciManager::showChapters() {
-    if (store().capitolsDesbloquejats == 0 && store().presentacionsRivalsFetes == 0) {
+    if (introStoryDue()) {
         myPersonatgeSeleccionat = personatgeSeleccionatEnum::PROTAGONISTA;
         ApretarBotoStory();
         store().capitolsDesbloquejats = store().nivellsDesbloquejats = store().presentacionsRivalsFetes = 1;

@@ -1,7 +1,10 @@
 // The presentation of new and evolved rivals, and the characters' story comics.
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "menu/MenuIniciManager.h"
+#include "platform/render/TextureWarmer.h"
 #include "platform/scene/World.h"
 #include "store/Texts.h"
 
@@ -88,6 +91,17 @@ void MenuIniciManager::openComic(std::string_view name) {
     writeBubbles(comic);
     strip.numeroDePagines = comic.childCount();
     strip.rewind();
+    prepareNextPage();
+}
+
+void MenuIniciManager::prepareNextPage() const {
+    const Strip& strip = stories.comicGeneral;
+    const auto& comics = strip.object->children();
+    const auto open = std::find_if(comics.begin(), comics.end(), [](const auto& comic) { return comic->isActive(); });
+    // Counted from 1, the page shown is the index of the next.
+    if (open != comics.end() && strip.paginaActual < (*open)->childCount()) {
+        prepareTextures(world(), (*open)->child(strip.paginaActual));
+    }
 }
 
 void MenuIniciManager::writeBubbles(const Object& comic) {
@@ -111,6 +125,7 @@ void MenuIniciManager::AvancarPaginaComic() {
     Strip& strip = stories.comicGeneral;
     if (++strip.paginaActual <= strip.numeroDePagines) {
         strip.headForPage();
+        prepareNextPage();
     } else {
         stories.viewer->setActive(false);
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "menu/Roster.h"
@@ -59,6 +61,8 @@ struct StoryComics {
     Ref<Object> viewer;
     /// Its children are the comics, and theirs the pages.
     Strip comicGeneral;
+    /// Builds the story of that name ahead, and has its pictures made ready, without showing it.
+    std::function<void(std::string_view)> prepare;
 };
 
 /// All that stands for one character in the menus.

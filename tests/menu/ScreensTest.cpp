@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+
 #include "menu/MenuIniciManager.h"
 #include "menu/Roster.h"
+#include "platform/render/Picture.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "skins/Stills.h"
 #include "support/MenuPlayer.h"
@@ -95,6 +101,46 @@ TEST(CharacterSheets, EverySkinCardShowsItsFigureWholeHandsAndAll) {
             EXPECT_TRUE(card.contains(figure.min) && card.contains(figure.max)) << entry.key() << " " << skin;
         }
     }
+}
+
+/// The paths of the pictures that the switched-on sprites and images of that page of that story show.
+std::set<std::string> picturesOnPage(const World& world, std::string_view story, int page) {
+    std::set<std::string> paths;
+    const std::string pageName = "page" + std::to_string(page);
+    const auto note = [&](const Object& object, const Picture* picture) {
+        const Object* above = &object;
+        while (above && !(above->name() == pageName && above->parent()->name() == story)) above = above->parent();
+        if (above && picture && picture->texture) paths.insert(picture->texture->path);
+    };
+    world.forEach<Sprite>([&](const Sprite& sprite) { note(sprite.object(), sprite.picture); });
+    world.forEach<Image>([&](const Image& image) { note(image.object(), image.picture); });
+    return paths;
+}
+
+TEST(FirstLaunch, EachPageOfTheHerosStoryHasItsPicturesMadeReadyBeforeItIsShown) {
+    std::set<std::string> prepared;
+    MenuPlayer newcomer(
+        SessionOptions{.prepareTexture = [&](const Texture& texture) { prepared.insert(texture.path); }});
+    newcomer.open(menuScene);
+    newcomer.wait(9);
+    newcomer.press("SeleccionarIdioma", 0);
+    for (int page = 0; page < 10 && !newcomer.can("ApretarBotoMenu_Play"); ++page) {
+        newcomer.press(newcomer.can("SeguentConsell") ? "SeguentConsell" : "ApretarBotoTancar");
+    }
+    std::set<std::string> ready = prepared;
+    newcomer.press("ApretarBotoMenu_Play");
+
+    std::set<std::string> shown;
+    for (int page = 0; newcomer.can("AvancarPaginaComic"); ++page) {
+        SCOPED_TRACE(page);
+        for (const std::string& path : picturesOnPage(newcomer.world(), "comicIntro", page)) {
+            EXPECT_TRUE(ready.contains(path)) << path;
+            shown.insert(path);
+        }
+        ready = prepared;
+        newcomer.press("AvancarPaginaComic");
+    }
+    EXPECT_GT(shown.size(), 20);
 }
 
 class LongMenuScreens : public testing::TestWithParam<int> {};

@@ -94,5 +94,20 @@ TEST(TextureCache, WhatWasPreparedForANewSceneOutranksWhatTheSceneBeforeItShowed
     EXPECT_EQ(cache.bytes(), seenHalved);
 }
 
+TEST(TextureCache, WhatWasPreparedBeforeItsFileArrivedIsLoadedOnceItDoes) {
+    Greys greys;
+    const Texture& coming = greys.textures[0];
+    greys.assets.expect(0, {coming.path});
+    greys.cache.beginFrame(screen);
+    greys.cache.prepare(coming);
+    greys.cache.beginFrame(screen);
+    EXPECT_EQ(greys.cache.bytes(), 0);
+    greys.assets.arrive(coming.path);
+    greys.cache.beginFrame(screen);
+    EXPECT_EQ(greys.cache.bytes(), Greys::square.bytes());
+    greys.cache.beginFrame(screen);
+    EXPECT_EQ(greys.cache.bytes(), Greys::square.bytes());
+}
+
 }  // namespace
 }  // namespace trunvale

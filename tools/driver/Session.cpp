@@ -39,6 +39,7 @@ Session::Session(SessionOptions options) {
         .seed = options.seed,
         .log = std::move(options.log),
         .wallClock = std::move(options.wallClock),
+        .prepareTexture = std::move(options.prepareTexture),
     });
     world_->screenSize = options.screen;
     startGame(*world_);

@@ -40,6 +40,8 @@ struct SessionOptions {
     Audio* audio = nullptr;
     std::function<void(Severity, std::string_view)> log = [](Severity, std::string_view) {};
     std::function<std::uint64_t()> wallClock = localTicks;
+    /// Hears of each texture that the game would have the host load ahead of its use.
+    std::function<void(const Texture&)> prepareTexture;
 };
 
 /// The real game without a window, in which time passes only on request. It begins on the logo, one frame in.

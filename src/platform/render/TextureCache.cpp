@@ -107,7 +107,16 @@ TextureCache::~TextureCache() {
 void TextureCache::beginFrame(Vec2 screenSize) {
     ++frame_;
     budget_ = screenSize.y <= smallScreenHeight ? smallBudget : fullBudget;
+    prepareArrived();
     uploadAhead();
+}
+
+void TextureCache::prepareArrived() {
+    const auto arrived = std::stable_partition(
+        coming_.begin(), coming_.end(), [&](const Texture* texture) { return !assets_.hasArrived(texture->path); });
+    const std::vector<const Texture*> ready(arrived, coming_.end());
+    coming_.erase(arrived, coming_.end());
+    for (const Texture* texture : ready) prepare(*texture);
 }
 
 void TextureCache::uploadAhead() {
@@ -154,7 +163,10 @@ TextureCache::Resident TextureCache::completeAhead(const Resident& resident, con
 }
 
 void TextureCache::prepare(const Texture& texture) {
-    if (!assets_.hasArrived(texture.path)) return;
+    if (!assets_.hasArrived(texture.path)) {
+        if (std::find(coming_.begin(), coming_.end(), &texture) == coming_.end()) coming_.push_back(&texture);
+        return;
+    }
     const auto found = residents_.find(&texture);
     if (found != residents_.end()) {
         found->second.seeCloseUp(frame_);

@@ -32,7 +32,8 @@ public:
     unsigned nameOf(const Texture& texture) const;
     /// Loads it ahead of its use: at once, or where pictures are decoded off this thread, once that is done, a few rows
     /// a frame. It is drawn only once it is whole, and is kept whole a while, as if just seen close up. One that is
-    /// loaded already, whole or halved, counts as just seen close up.
+    /// loaded already, whole or halved, counts as just seen close up; one whose file has yet to arrive is loaded when
+    /// it does.
     void prepare(const Texture& texture);
     /// A new scene shows from this frame on: what was prepared for it and is yet to be drawn counts as just seen close
     /// up, so that what the last scene showed gives way first.
@@ -68,6 +69,7 @@ private:
     Resident allocateFor(const std::string& png);
     Resident load(const Texture& texture);
     void uploadAhead();
+    void prepareArrived();
     bool startUpload();
     Resident finishUpload();
     /// Fills its rows from `top` on with what was decoded ahead, makes its smaller levels, and lets the decoded go.
@@ -81,6 +83,8 @@ private:
     std::map<const Texture*, Resident> residents_;
     /// Prepared, and not drawn since.
     std::set<const Texture*> awaited_;
+    /// Prepared before their files arrived.
+    std::vector<const Texture*> coming_;
     std::size_t budget_;
     long frame_ = 0;
 };

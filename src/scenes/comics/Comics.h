@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "menu/PreRunComic.h"
 
 // The comics are staged from the files of assets/comics, which docs/comics.md describes.
@@ -9,6 +11,11 @@ namespace trunvale {
 /// pages when it is first shown. They are its only children, 1920 apart and as high as `comicGeneral`; bubble k of a
 /// page is child k of its "bubbles", and has its Label on "text".
 void addStoryComics(Object& comicGeneral);
+
+/// Gives the story `name` its pages while it is still switched off, and has the host make ready the pictures of the
+/// first two, for a story that is sure to be shown soon to open in a frame like any other. A whole story would take up
+/// most of the textures' room.
+void prepareStoryComic(Object& comicGeneral, std::string_view name);
 
 /// Adds the comic that plays while a race loads, switched off. It fills its parent. The enter button is the caller's.
 PreRunComic addPreRunComic(Object& canvas);

@@ -64,6 +64,9 @@ void addStoryViewer(const MenuBuilder& builder) {
     stories.comicGeneral.object =
         addBox(desk, "comicGeneral", {{0, 0}, {Strip::pageWidth, 0}, anchor::bottom, anchor::top});
     addStoryComics(*stories.comicGeneral.object);
+    stories.prepare = [&comics = *stories.comicGeneral.object](std::string_view name) {
+        prepareStoryComic(comics, name);
+    };
 
     // On a wide screen the neighbouring pages would give the joke away.
     for (const float side : {-1.0F, 1.0F}) {
