@@ -31,7 +31,7 @@ Data Assets::parse(const std::string& path) const {
 
 std::string Assets::read(const std::string& path) const {
     if (!hasArrived(path)) throw Error("assets/" + path + ": has not arrived yet");
-    if (auto bytes = readFile(folder_ + "/" + path)) return std::move(*bytes);
+    if (auto bytes = readFile(fileOf(path))) return std::move(*bytes);
     throw Error("assets/" + path + ": cannot be read");
 }
 

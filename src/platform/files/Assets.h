@@ -43,6 +43,8 @@ public:
     /// These take paths below the folder, such as "levels/rows.toml", and remember nothing.
     Data parse(const std::string& path) const;
     std::string read(const std::string& path) const;
+    /// Where the file of that path lies, for a host that reads it by itself, as the browser's decoder does.
+    std::string fileOf(const std::string& path) const { return folder_ + "/" + path; }
     bool has(const std::string& path) const;
     /// In bytes. Zero for one that has not arrived.
     std::size_t size(const std::string& path) const;

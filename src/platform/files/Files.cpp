@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -41,8 +42,13 @@ std::optional<std::string> readFile(const std::string& path, std::size_t limit, 
         return {};
     }
     std::string bytes;
+    // Counted as it comes, since the size that the folder tells need not be true of every kind of file. Told, it
+    // spares a large file being copied again at each doubling of the string, which costs a slow phone milliseconds.
+    struct stat told {};
+    if (fstat(fileno(file), &told) == 0 && told.st_size > 0 && static_cast<std::size_t>(told.st_size) < limit) {
+        bytes.reserve(static_cast<std::size_t>(told.st_size));
+    }
     char block[16384];
-    // Counted as it comes, since the size that the folder tells need not be true of every kind of file.
     while (const std::size_t count = std::fread(block, 1, sizeof block, file)) {
         if (count > limit - bytes.size()) {
             why = std::make_error_code(std::errc::file_too_large);

@@ -7,15 +7,16 @@ namespace trunvale::ahead {
 namespace {
 
 // Module.decodedAhead maps a path to its decoding: {bitmap}, which is null until it is done. The page decodes with
-// Module.decodePicture, which takes a copy of the PNG's bytes of its own and gives a promise of the bitmap.
+// Module.decodePicture, which takes a copy of the PNG's bytes of its own and gives a promise of the bitmap. Read here,
+// the file is copied once, where the program's own reading would copy it twice and its memory once more.
 // clang-format off
-EM_JS(void, decodeInBrowser, (const char* path, const char* png, int size), {
+EM_JS(void, decodeInBrowser, (const char* path, const char* file), {
   if (!Module.decodedAhead) Module.decodedAhead = new Map();
   const decoded = Module.decodedAhead;
   const name = UTF8ToString(path);
   const entry = { bitmap: null };
   decoded.set(name, entry);
-  Module.decodePicture(HEAPU8.slice(png, png + size)).then(
+  Module.decodePicture(FS.readFile(UTF8ToString(file))).then(
     (bitmap) => (decoded.get(name) === entry ? (entry.bitmap = bitmap) : bitmap.close()),
     () => decoded.get(name) === entry && decoded.delete(name));
 });
@@ -45,8 +46,8 @@ EM_JS(void, forgetInBrowser, (const char* path), {
 
 }  // namespace
 
-bool decode(const std::string& path, std::string_view png) {
-    decodeInBrowser(path.c_str(), png.data(), static_cast<int>(png.size()));
+bool decode(const std::string& path, const std::string& file) {
+    decodeInBrowser(path.c_str(), file.c_str());
     return true;
 }
 
@@ -72,7 +73,7 @@ void forget(const std::string& path) {
 
 namespace trunvale::ahead {
 
-bool decode(const std::string& /*path*/, std::string_view /*png*/) {
+bool decode(const std::string& /*path*/, const std::string& /*file*/) {
     return false;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace trunvale {
 
@@ -9,8 +8,8 @@ namespace trunvale {
 /// use is decoded there. Elsewhere nothing decodes ahead, and stb decodes a texture as it is uploaded.
 namespace ahead {
 
-/// Begins to decode the PNG of that path. False where nothing decodes ahead.
-bool decode(const std::string& path, std::string_view png);
+/// Begins to decode the PNG of that path, which is read from `file`. False where nothing decodes ahead.
+bool decode(const std::string& path, const std::string& file);
 bool isDecoded(const std::string& path);
 /// Begun and neither done nor failed.
 bool isDecoding(const std::string& path);

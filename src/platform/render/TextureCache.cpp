@@ -217,7 +217,7 @@ bool TextureCache::decodeAhead(const Texture& texture) {
         decoding_.erase(decoding);
         return false;
     }
-    if (!ahead::decode(texture.path, assets_.read(texture.path))) return false;
+    if (!ahead::decode(texture.path, assets_.fileOf(texture.path))) return false;
     decoding_.push_back(&texture);
     return true;
 }
