@@ -120,6 +120,8 @@ private:
 
     /// The hero's story opens before the chapters the first time that they are shown.
     bool introStoryDue() const;
+    /// Builds it ahead, a page a frame.
+    Sequence prepareIntroStory();
     void showChapters();
     void ActualitzarTargetPaginaCapitols();
     void showLevels();

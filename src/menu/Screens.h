@@ -61,8 +61,9 @@ struct StoryComics {
     Ref<Object> viewer;
     /// Its children are the comics, and theirs the pages.
     Strip comicGeneral;
-    /// Builds the story of that name ahead, and has its pictures made ready, without showing it.
-    std::function<void(std::string_view)> prepare;
+    /// Builds a page of the story of that name ahead, without showing it, and has the pictures that show as it opens
+    /// made ready. Gives whether it has a page after that one.
+    std::function<bool(std::string_view story, int page)> preparePage;
 };
 
 /// All that stands for one character in the menus.

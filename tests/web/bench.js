@@ -179,6 +179,7 @@ async function pressAsTheDriver(page, protocol, presses, aside) {
     const press = presses[nearest];
     const due = difference(shown, press.picture, press) < alike;
     if (due) {
+      await page.evaluate((action) => performance.mark(`press ${action}`), press.action);
       await tap(page, protocol, press);
       ++made;
       if (nearest >= next) [next, movedAt] = [nearest + 1, Date.now()];
@@ -296,8 +297,13 @@ async function main() {
         console.log(`  ${frames.made} presses for the driver's ${frames.presses}, and ${frames.photos} pictures taken to see ` +
           `when: the ${frames.left} frames meanwhile are left out`);
         const at = (time) => `${(time / 1000).toFixed(1)} s`;
-        console.log(`  the longest: ${frames.worst.map(([start, length]) => `${length.toFixed(0)} ms at ${at(start)}`).join(', ')}`);
-        console.log(`  marks: ${frames.marks.map(([name, time]) => `${name} ${at(time)}`).join(', ')}`);
+        const pressed = frames.marks.filter(([name]) => name.startsWith('press '));
+        // What the frame follows: the last press or scene before it.
+        const after = (time) => frames.marks.filter(([, marked]) => marked <= time).at(-1)?.[0] ?? 'the start';
+        console.log(`  the longest: ${frames.worst.map(([start, length]) =>
+          `${length.toFixed(0)} ms at ${at(start)} (after ${after(start)})`).join(', ')}`);
+        console.log(`  marks: ${frames.marks.filter((mark) => !pressed.includes(mark))
+          .map(([name, time]) => `${name} ${at(time)}`).join(', ')}`);
       }
     }
     await context.close();

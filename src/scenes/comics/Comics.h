@@ -12,10 +12,11 @@ namespace trunvale {
 /// page is child k of its "bubbles", and has its Label on "text".
 void addStoryComics(Object& comicGeneral);
 
-/// Gives the story `name` its pages while it is still switched off, and has the host make ready the pictures of the
-/// first two, for a story that is sure to be shown soon to open in a frame like any other. A whole story would take up
-/// most of the textures' room.
-void prepareStoryComic(Object& comicGeneral, std::string_view name);
+/// For a story that is sure to be shown soon, to open in a frame like any other: builds its pages up to `page` while it
+/// is still switched off, and has the host make ready the pictures of the first two, which show as it opens. Gives
+/// whether it has a page after that one. Called for a page a frame, no frame builds it whole; a whole story's pictures
+/// would take up most of the textures' room.
+bool prepareStoryPage(Object& comicGeneral, std::string_view name, int page);
 
 /// Adds the comic that plays while a race loads, switched off. It fills its parent. The enter button is the caller's.
 PreRunComic addPreRunComic(Object& canvas);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
-#include <utility>
+#include <optional>
+#include <vector>
 
 #include "menu/Strip.h"
 #include "platform/files/Assets.h"
@@ -17,29 +18,39 @@ constexpr float pageWidth = Strip::pageWidth;
 /// A visit to the menu shows one story at most as a rule, so none is built before it is wanted.
 class StoryComic : public Component {
 public:
-    void onCreate() override { build(); }
+    void onCreate() override { buildUpTo(pageCount()); }
 
-    void build() {
-        if (std::exchange(built_, true)) return;
-        const Data story = world().assets().parse("comics/stories/" + object().name() + ".toml");
-        story.allowOnly({"pages"});
-        for (const Data& data : story["pages"].items()) {
-            const int number = object().childCount();
+    int pageCount() { return static_cast<int>(pages().size()); }
+
+    /// Builds the pages before the `end`th that it has yet to build.
+    void buildUpTo(int end) {
+        for (int number = object().childCount(); number < std::min(end, pageCount()); ++number) {
             const Spot spot{{pageWidth * static_cast<float>(number), 0}, {pageWidth, 0}, anchor::bottom, anchor::top};
-            buildPage(addBox(object(), "page" + std::to_string(number), spot), data);
+            buildPage(addBox(object(), "page" + std::to_string(number), spot), pages()[number]);
         }
     }
 
 private:
-    bool built_ = false;
+    const std::vector<Data>& pages() {
+        if (!story_) {
+            story_ = world().assets().parse("comics/stories/" + object().name() + ".toml");
+            story_->allowOnly({"pages"});
+        }
+        return (*story_)["pages"].items();
+    }
+
+    std::optional<Data> story_;
 };
 
 }  // namespace
 
-void prepareStoryComic(Object& comicGeneral, std::string_view name) {
+bool prepareStoryPage(Object& comicGeneral, std::string_view name, int page) {
     Object& root = comicGeneral.child(name);
-    root.get<StoryComic>().build();
-    for (int page = 0; page < std::min(2, root.childCount()); ++page) prepareTextures(root.world(), root.child(page));
+    auto& story = root.get<StoryComic>();
+    story.buildUpTo(page + 1);
+    // Those of the first two, which the strip shows as it opens.
+    if (page < std::min(2, root.childCount())) prepareTextures(root.world(), root.child(page));
+    return page + 1 < story.pageCount();
 }
 
 void addStoryComics(Object& comicGeneral) {

@@ -64,8 +64,8 @@ void addStoryViewer(const MenuBuilder& builder) {
     stories.comicGeneral.object =
         addBox(desk, "comicGeneral", {{0, 0}, {Strip::pageWidth, 0}, anchor::bottom, anchor::top});
     addStoryComics(*stories.comicGeneral.object);
-    stories.prepare = [&comics = *stories.comicGeneral.object](std::string_view name) {
-        prepareStoryComic(comics, name);
+    stories.preparePage = [&comics = *stories.comicGeneral.object](std::string_view story, int page) {
+        return prepareStoryPage(comics, story, page);
     };
 
     // On a wide screen the neighbouring pages would give the joke away.
