@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include <chrono>
 #include <random>
 
 #include "platform/ui/Input.h"
@@ -24,6 +25,7 @@ App::App(std::string assetsFolder, std::string dataFolder, std::function<bool()>
 }
 
 void App::frame(float seconds, Vec2 screenSize) {
+    const auto began = std::chrono::steady_clock::now();
     world_.screenSize = glm::max(screenSize, Vec2{1});
     keys_.moveFingers();
     world_.runFrame(seconds);
@@ -33,7 +35,7 @@ void App::frame(float seconds, Vec2 screenSize) {
         progressNotKept_ = false;
     }
     if (mixer_) mixer_->update();
-    gpu_->draw(world_);
+    gpu_->draw(world_, began);
 }
 
 void App::touch(int finger, Vec2 position) {

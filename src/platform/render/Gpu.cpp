@@ -135,8 +135,8 @@ Gpu::~Gpu() {
     for (const GLuint program : programs_) glDeleteProgram(program);
 }
 
-void Gpu::draw(World& world) {
-    textures_.beginFrame(world.screenSize);
+void Gpu::draw(World& world, std::chrono::steady_clock::time_point began) {
+    textures_.beginFrame(world.screenSize, began);
     if (world.scenes().current() != sceneDrawn_) {
         sceneDrawn_ = world.scenes().current();
         textures_.sceneBegun();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 
@@ -16,7 +17,8 @@ public:
     Gpu& operator=(const Gpu&) = delete;
     ~Gpu();
 
-    void draw(World& world);
+    /// `began` is when the frame's work began, for what goes up to the GPU ahead of its use to fit in what it spares.
+    void draw(World& world, std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now());
     void prepare(const Texture& texture) { textures_.prepare(texture); }
 
     /// Of the last frame.

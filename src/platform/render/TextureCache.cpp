@@ -30,8 +30,11 @@ constexpr long recently = 120;
 // A browser converts a picture that it decoded through a buffer the size of the upload, and maps one of more than
 // 960 KiB afresh every time, page by page: a large picture in one piece costs Chromium several times its strips.
 constexpr int stripPixels = 1 << 17;
-// A few milliseconds of a slow phone's processor: a large picture goes up in three frames.
+// A large picture goes up in three frames that have nothing else to do. Taking a strip up from a bitmap costs a slow
+// phone about 4 ms, so a frame that has been busy already takes one strip, and one that has not as many as it has time
+// for, within two frames of 60 a second.
 constexpr int pixelsPerFrame = 1 << 20;
+constexpr auto busyFrame = std::chrono::milliseconds(20);
 
 }  // namespace
 
@@ -104,11 +107,11 @@ TextureCache::~TextureCache() {
     glDeleteTextures(1, &clear_);
 }
 
-void TextureCache::beginFrame(Vec2 screenSize) {
+void TextureCache::beginFrame(Vec2 screenSize, std::chrono::steady_clock::time_point began) {
     ++frame_;
     budget_ = screenSize.y <= smallScreenHeight ? smallBudget : fullBudget;
     prepareArrived();
-    uploadAhead();
+    uploadAhead(began);
 }
 
 void TextureCache::prepareArrived() {
@@ -119,13 +122,15 @@ void TextureCache::prepareArrived() {
     for (const Texture* texture : ready) prepare(*texture);
 }
 
-void TextureCache::uploadAhead() {
-    for (int pixels = pixelsPerFrame; pixels > 0 && (upload_ || startUpload());) {
+void TextureCache::uploadAhead(std::chrono::steady_clock::time_point frameBegan) {
+    const auto spare = [&] { return std::chrono::steady_clock::now() - frameBegan < busyFrame; };
+    for (int pixels = pixelsPerFrame;
+         pixels > 0 && (pixels == pixelsPerFrame || spare()) && (upload_ || startUpload());) {
         Upload& upload = *upload_;
         const int top = upload.rowsDone;
-        upload.rowsDone = upload.resident.fillAhead(upload.texture->path, top, pixels);
+        upload.rowsDone = upload.resident.fillAhead(upload.texture->path, top, stripPixels);
         pixels -= (upload.rowsDone - top) * upload.resident.width;
-        if (upload.rowsDone < upload.resident.height) return;
+        if (upload.rowsDone < upload.resident.height) continue;
         const Texture* texture = upload.texture;
         // Kept whole for a while, as if just seen close up: it was prepared to be shown soon.
         Resident whole = finishUpload();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -25,7 +26,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    void beginFrame(Vec2 screenSize);
+    /// `began` is when the frame's work began: what goes up ahead takes what the frame has to spare.
+    void beginFrame(Vec2 screenSize, std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now());
     /// May load it and replace others, so a frame asks for all that it needs before it binds any. A texture whose file
     /// has yet to arrive is clear until it does.
     void need(const Texture& texture, bool closeUp);
@@ -68,7 +70,7 @@ private:
     bool decodeAhead(const Texture& texture);
     Resident allocateFor(const std::string& png);
     Resident load(const Texture& texture);
-    void uploadAhead();
+    void uploadAhead(std::chrono::steady_clock::time_point frameBegan);
     void prepareArrived();
     bool startUpload();
     Resident finishUpload();
