@@ -113,6 +113,14 @@ TEST(Mixer, TheSoundVolumeReachesWhatIsPlaying) {
     EXPECT_EQ(peakOf(out.listen(1)), 0);
 }
 
+TEST(Vorbis, EveryClipsLastPageTellsItsLengthAsItsDecoderCountsIt) {
+    for (const std::filesystem::path file : threadAssets().list("audio")) {
+        if (file.extension() != ".ogg") continue;
+        const std::string clip = file.stem();
+        EXPECT_EQ(Vorbis::framesOf(threadAssets(), clip), Vorbis(threadAssets(), clip).frames()) << clip;
+    }
+}
+
 TEST(Mixer, NoDeviceIsSilenceButABadClipIsAnErrorThatNamesIt) {
     EXPECT_EQ(Mixer::open(threadAssets(), nullptr), nullptr);
 

@@ -95,10 +95,10 @@ std::vector<std::string> Mixer::newClips() const {
 }
 
 void Mixer::takeUp(const std::string& clip) {
-    decoding_.emplace(assets_, clip);
-    const std::size_t frames = decoding_->decoder.frames();
-    if (frames <= longestEffectFrames) {
-        decoding_->samples.reserve(frames * Vorbis::channels);
+    // Music is told by its length, and is decoded only as it plays.
+    if (Vorbis::framesOf(assets_, clip) <= longestEffectFrames) decoding_.emplace(assets_, clip);
+    if (decoding_ && decoding_->decoder.frames() <= longestEffectFrames) {
+        decoding_->samples.reserve(decoding_->decoder.frames() * Vorbis::channels);
     } else {
         clipsSeen_.insert(clip);
         decoding_.reset();

@@ -17,6 +17,9 @@ public:
     static constexpr int channels = 2;
 
     Vorbis(const Assets& assets, std::string_view clip);
+    /// The frames of a clip as its last Ogg page tells them, without setting a decoder up, which costs a slow phone
+    /// tens of milliseconds for a piece of music. 0 if the file tells none.
+    static std::size_t framesOf(const Assets& assets, std::string_view clip);
     Vorbis(const Vorbis&) = delete;
     Vorbis& operator=(const Vorbis&) = delete;
 
