@@ -143,6 +143,20 @@ TEST(FirstLaunch, EachPageOfTheHerosStoryHasItsPicturesMadeReadyBeforeItIsShown)
     EXPECT_GT(shown.size(), 20);
 }
 
+TEST(Stories, AStoryGivesItsPagesBackAsItClosesAndHasThemAgainWhenItOpens) {
+    MenuPlayer player;
+    player.arriveAt(22);
+    const Object& story = player.world().find<MenuIniciManager>().stories.comicGeneral.object->child("comicEvil");
+    player.openSheet("evil");
+    player.press("ApretarBotoStory");
+    const int pages = story.childCount();
+    EXPECT_EQ(player.readComic(), pages);
+    EXPECT_EQ(story.childCount(), 0);
+    player.press("ApretarBotoStory");
+    EXPECT_EQ(player.readComic(), pages);
+    EXPECT_GT(pages, 1);
+}
+
 class LongMenuScreens : public testing::TestWithParam<int> {};
 
 TEST_P(LongMenuScreens, EveryTextFitsAndEveryButtonSuitsAThumb) {

@@ -8,8 +8,8 @@
 namespace trunvale {
 
 /// Adds a root for each story, switched off and named as its file: "comicIntro", "comicEvolucioEvil". A root gets its
-/// pages when it is first shown. They are its only children, 1920 apart and as high as `comicGeneral`; bubble k of a
-/// page is child k of its "bubbles", and has its Label on "text".
+/// pages when it is shown, and gives them back when it is switched off. They are its only children, 1920 apart and as
+/// high as `comicGeneral`; bubble k of a page is child k of its "bubbles", and has its Label on "text".
 void addStoryComics(Object& comicGeneral);
 
 /// For a story that is sure to be shown soon, to open in a frame like any other: builds its pages up to `page` while it

@@ -15,22 +15,33 @@ namespace {
 
 constexpr float pageWidth = Strip::pageWidth;
 
-/// A visit to the menu shows one story at most as a rule, so none is built before it is wanted.
+/// A visit to the menu shows one story at most as a rule, so none is built before it is wanted, and one that closes
+/// gives its pages back: a story is some thousands of objects, which the menu would otherwise take down with it.
 class StoryComic : public Component {
 public:
-    void onCreate() override { buildUpTo(pageCount()); }
+    void onEnable() override { buildUpTo(pageCount()); }
+    void onDisable() override {
+        for (const auto& page : object().children()) page->remove();
+    }
 
     int pageCount() { return static_cast<int>(pages().size()); }
 
     /// Builds the pages before the `end`th that it has yet to build.
     void buildUpTo(int end) {
-        for (int number = object().childCount(); number < std::min(end, pageCount()); ++number) {
+        for (int number = pagesBuilt(); number < std::min(end, pageCount()); ++number) {
             const Spot spot{{pageWidth * static_cast<float>(number), 0}, {pageWidth, 0}, anchor::bottom, anchor::top};
             buildPage(addBox(object(), "page" + std::to_string(number), spot), pages()[number]);
         }
     }
 
 private:
+    /// Those given back are gone by the end of the frame.
+    int pagesBuilt() const {
+        const auto& pages = object().children();
+        return static_cast<int>(
+            std::count_if(pages.begin(), pages.end(), [](const auto& page) { return !page->isRemoved(); }));
+    }
+
     const std::vector<Data>& pages() {
         if (!story_) {
             story_ = world().assets().parse("comics/stories/" + object().name() + ".toml");
