@@ -41,16 +41,11 @@ Sequence MenuIniciManager::CorrutinaIniciJoc() {
     mainMenu.animacioInici->setActive(true);
     mainMenu.menuInici->setTrigger("animacioIniciTrigger");
     co_await seconds(introSeconds);
-    if (introStoryDue()) startSequence(prepareIntroStory());
+    // The first press of play opens it.
+    if (introStoryDue()) startSequence(prepareStory(entryOf(personatgeSeleccionatEnum::PROTAGONISTA).story));
     mainMenu.tintColor->setActive(true);
     co_await seconds(pauseAfterIntro);
     if (store().capitolsDesbloquejats == 0) ObrirPestanyaIdiomes();
-}
-
-Sequence MenuIniciManager::prepareIntroStory() {
-    // The first press of play opens it: by then its pictures are in.
-    const std::string_view story = entryOf(personatgeSeleccionatEnum::PROTAGONISTA).story;
-    for (int page = 0; stories.preparePage(story, page); ++page) co_await seconds(0);
 }
 
 void MenuIniciManager::ObrirPestanyaIdiomes() {

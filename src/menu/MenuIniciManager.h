@@ -120,8 +120,9 @@ private:
 
     /// The hero's story opens before the chapters the first time that they are shown.
     bool introStoryDue() const;
-    /// Builds it ahead, a page a frame.
-    Sequence prepareIntroStory();
+    /// A story that the menu is sure to open soon is built ahead, a page a frame, for it to open in a frame like any
+    /// other. Its name is the roster's, which lasts.
+    Sequence prepareStory(std::string_view story);
     void showChapters();
     void ActualitzarTargetPaginaCapitols();
     void showLevels();
@@ -135,6 +136,10 @@ private:
 
     /// Makes the chosen chapter's presentation if it is due, and gives the key of the screen that is to open.
     std::string_view presentChapter();
+    /// Whether choosing that chapter presents somebody, the first time that it is chosen.
+    bool presentationDue(int chapter) const;
+    /// The story of whom it presents, if anybody.
+    static std::string_view storyPresentedIn(int chapter);
     void ObrirPestanyaNewRivalAppeared(int numeroCapitol);
     void ObrirPestanyaRivalEvolving(int numeroCapitol);
     Sequence CorrutinaTempsQueDuraPestanyaNewRival() const;

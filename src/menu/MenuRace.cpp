@@ -31,6 +31,11 @@ void MenuIniciManager::showChapters() {
         store().SaveDades();
     }
     screens.menuTriarCapitol->setActive(true);
+    // Choosing the newest chapter presents a newcomer's story or an evolver's, and the first chapter always has one.
+    const int newest = store().capitolsDesbloquejats;
+    if (const std::string_view story = storyPresentedIn(newest); presentationDue(newest) && !story.empty()) {
+        startSequence(prepareStory(story));
+    }
 }
 
 void MenuIniciManager::AvancarPaginaCapitols() {

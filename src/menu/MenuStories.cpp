@@ -22,11 +22,24 @@ Sequence showFor(Ref<Object> popup, float duration) {
 
 }  // namespace
 
+bool MenuIniciManager::presentationDue(int chapter) const {
+    return store().nivellsDesbloquejats == 1 && chapter == store().capitolsDesbloquejats &&
+           chapter == store().presentacionsRivalsFetes;
+}
+
+std::string_view MenuIniciManager::storyPresentedIn(int chapter) {
+    if (const auto newcomer = newcomerOf(chapter)) return entryOf(*newcomer).story;
+    if (const auto evolver = evolverOf(chapter)) return entryOf(*evolver).evolutionStory;
+    return {};
+}
+
+Sequence MenuIniciManager::prepareStory(std::string_view story) {
+    for (int page = 0; stories.preparePage(story, page); ++page) co_await seconds(0);
+}
+
 std::string_view MenuIniciManager::presentChapter() {
     const int chapter = store().capitolTriat;
-    const bool due = store().nivellsDesbloquejats == 1 && chapter == store().capitolsDesbloquejats &&
-                     chapter == store().presentacionsRivalsFetes;
-    if (!due) return "triarNivell";
+    if (!presentationDue(chapter)) return "triarNivell";
 
     ++store().presentacionsRivalsFetes;
     store().SaveDades();

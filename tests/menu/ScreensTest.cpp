@@ -117,7 +117,7 @@ std::set<std::string> picturesOnPage(const World& world, std::string_view story,
     return paths;
 }
 
-TEST(FirstLaunch, EachPageOfTheHerosStoryHasItsPicturesMadeReadyBeforeItIsShown) {
+TEST(FirstLaunch, TheStoriesThatTheMenuOpensByItselfAreBuiltAheadAndEachPageMadeReadyBeforeItShows) {
     std::set<std::string> prepared;
     MenuPlayer newcomer(
         SessionOptions{.prepareTexture = [&](const Texture& texture) { prepared.insert(texture.path); }});
@@ -127,20 +127,35 @@ TEST(FirstLaunch, EachPageOfTheHerosStoryHasItsPicturesMadeReadyBeforeItIsShown)
     for (int page = 0; page < 10 && !newcomer.can("ApretarBotoMenu_Play"); ++page) {
         newcomer.press(newcomer.can("SeguentConsell") ? "SeguentConsell" : "ApretarBotoTancar");
     }
-    std::set<std::string> ready = prepared;
-    newcomer.press("ApretarBotoMenu_Play");
-
-    std::set<std::string> shown;
-    for (int page = 0; newcomer.can("AvancarPaginaComic"); ++page) {
-        SCOPED_TRACE(page);
-        for (const std::string& path : picturesOnPage(newcomer.world(), "comicIntro", page)) {
-            EXPECT_TRUE(ready.contains(path)) << path;
-            shown.insert(path);
+    struct Opening {
+        const char* press;
+        Control::Argument argument;
+        const char* story;
+    };
+    // The hero's story, then the first rival's, which the first chapter presents.
+    for (const Opening& opening :
+         {Opening{"ApretarBotoMenu_Play", {}, "comicIntro"}, {"ApretarBotoCapitol", 1, "comicEvil"}}) {
+        const std::string_view story = opening.story;
+        SCOPED_TRACE(story);
+        // Built ahead, it opens in a frame like any other.
+        const Object& comics = *newcomer.world().find<MenuIniciManager>().stories.comicGeneral.object;
+        EXPECT_GT(comics.child(story).childCount(), 1);
+        std::set<std::string> ready = prepared;
+        newcomer.press(opening.press, opening.argument);
+        // The chapter's opens after the screen has faded, and can be read once its rival has been announced.
+        newcomer.waitUntil([&] { return newcomer.can("AvancarPaginaComic"); }, 10);
+        std::set<std::string> shown;
+        for (int page = 0; newcomer.can("AvancarPaginaComic"); ++page) {
+            SCOPED_TRACE(page);
+            for (const std::string& path : picturesOnPage(newcomer.world(), story, page)) {
+                EXPECT_TRUE(ready.contains(path)) << path;
+                shown.insert(path);
+            }
+            ready = prepared;
+            newcomer.press("AvancarPaginaComic");
         }
-        ready = prepared;
-        newcomer.press("AvancarPaginaComic");
+        EXPECT_GT(shown.size(), 5);
     }
-    EXPECT_GT(shown.size(), 20);
 }
 
 TEST(Stories, AStoryGivesItsPagesBackAsItClosesAndHasThemAgainWhenItOpens) {
