@@ -34,7 +34,11 @@ std::string_view MenuIniciManager::storyPresentedIn(int chapter) {
 }
 
 Sequence MenuIniciManager::prepareStory(std::string_view story) {
-    for (int page = 0; stories.preparePage(story, page); ++page) co_await seconds(0);
+    // A page a frame from the next: the frame that asks for it opens a screen, and has work enough.
+    for (int page = 0;; ++page) {
+        co_await seconds(0);
+        if (!stories.preparePage(story, page)) break;
+    }
 }
 
 std::string_view MenuIniciManager::presentChapter() {
