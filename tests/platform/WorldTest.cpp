@@ -157,6 +157,52 @@ TEST(World, WhatASceneLeavesIsGoneForTheGameAtOnceAndFromTheMemoryOverTheFramesA
     EXPECT_EQ(living, 0);
 }
 
+TEST(World, AHeldSceneIsBuiltInAFrameOfItsOwnAndItsShowingOnlySwitchesItOn) {
+    Stage stage;
+    Diary diary;
+    int builds = 0, living = 0;
+    Scenes& scenes = stage.world.scenes();
+    const auto needs = [](World&) { return std::vector<std::string>{"animation/cast"}; };
+    scenes.add({"next",
+                [&](Object& root) {
+                    ++builds;
+                    root.addChild("probe").add<Probe>(diary, "next ");
+                    // What the build creates belongs to the scene that it builds, not to the one shown.
+                    stage.world.create({"made", [&](Object& o) { o.add<Mortal>(living); }});
+                },
+                needs});
+    scenes.add({"other", [&](Object& root) { root.addChild("mortal").add<Mortal>(living); }, needs});
+    const Ref<Object> shown = stage.make([&](Object& o) { o.add<Probe>(diary, "shown "); });
+    const auto heard = [&](const std::string& what) { return std::count(diary.begin(), diary.end(), what); };
+
+    scenes.loadInBackground("next", false);
+    stage.wait(2);
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(living, 1);
+    EXPECT_EQ(heard("next create"), 0);
+    EXPECT_EQ(&stage.world.find<Probe>().object(), shown.get());
+    EXPECT_EQ(stage.world.tryFind<Mortal>(), nullptr);
+
+    scenes.allowActivation();
+    stage.frames(1);
+    EXPECT_EQ(scenes.current(), "next");
+    EXPECT_EQ(builds, 1);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(heard("next create"), 1);
+    EXPECT_EQ(heard("next start"), 1);
+    EXPECT_EQ(stage.world.find<Mortal>().object().parent(), stage.world.find<Probe>().object().parent());
+
+    // A load that replaces a held one throws away what that one built.
+    scenes.loadInBackground("other", false);
+    stage.wait(2);
+    EXPECT_EQ(living, 2);
+    scenes.load("next");
+    stage.frames(10);
+    EXPECT_EQ(scenes.current(), "next");
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(living, 1);
+}
+
 TEST(World, ASceneWaitsForTheFilesThatItNeedsAndForAllThatCameBeforeThem) {
     Assets assets(assetsBesideProgram());
     const TemporaryFolder folder;

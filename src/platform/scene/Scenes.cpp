@@ -53,8 +53,8 @@ float Scenes::progress() const {
     return static_cast<float>(90 * done / total) / 100;  // NOLINT(bugprone-integer-division)
 }
 
-const Scene* Scenes::advance(World& world) {
-    if (!load_) return nullptr;
+Scenes::Step Scenes::advance(World& world) {
+    if (!load_) return {};
     Load& load = *load_;
     Assets& assets = world.assets();
     const auto arrived = [&](const std::string& file) { return assets.hasArrived(file); };
@@ -92,17 +92,22 @@ const Scene* Scenes::advance(World& world) {
     // What a scene reads as it is built, and does not list, came with what it lists or before.
     const bool unread = load.done < load.files.size() || !load.undelivered.empty();
     load.waiting = unread && spent == 0;
-    if (unread) return nullptr;
+    if (unread) return {};
     // A frame that did a work does not build as well.
     if (load.worksDone < load.works.size()) {
         load.works[load.worksDone++](world);
-        return nullptr;
+        return {};
     }
-    if (!load.allowed) return nullptr;
-    const Scene* ready = load.scene;
-    current_ = ready->name;
+    // While the scene waits for leave to show, it is built in a frame of its own, so that the frame that shows it only
+    // switches it on. A scene that may show at once is built as it shows, which takes no frame more.
+    if (!load.allowed) {
+        if (std::exchange(load.builtAhead, true)) return {};
+        return {.scene = load.scene};
+    }
+    const Step shown{.scene = load.scene, .show = true, .builtAhead = load.builtAhead};
+    current_ = shown.scene->name;
     load_.reset();
-    return ready;
+    return shown;
 }
 
 const Scene& Scenes::named(const std::string& name) const {

@@ -65,10 +65,21 @@ private:
         std::vector<Scene::Work> works;
         std::size_t worksDone = 0;
         bool waiting = false;
+        bool builtAhead = false;
     };
 
-    /// Does a frame's share of the loading, and gives the scene once it is to be shown.
-    const Scene* advance(World& world);
+    /// What a frame's share of the loading came to.
+    struct Step {
+        /// The scene to build or to show, if any.
+        const Scene* scene = nullptr;
+        /// To be shown now; else to be built now, switched off, for its showing waits on the game.
+        bool show = false;
+        /// This load had it built ahead.
+        bool builtAhead = false;
+    };
+
+    /// Does a frame's share of the loading.
+    Step advance(World& world);
     const Scene& named(const std::string& name) const;
 
     std::vector<Scene> scenes_;

@@ -62,7 +62,15 @@ void World::runFrame(float realSeconds) {
 }
 
 void World::changeScene() {
-    if (const Scene* next = scenes_.advance(*this)) show(*next);
+    const Scenes::Step step = scenes_.advance(*this);
+    if (!step.scene) return;
+    if (!step.show) {
+        // Only the last load's scene is kept built.
+        if (ahead_) takeDown(*std::exchange(ahead_, nullptr));
+        ahead_ = &buildRoot(*step.scene);
+        return;
+    }
+    show(*step.scene, step.builtAhead);
 }
 
 Object& World::create(const Template& from, std::optional<Vec3> position) {
@@ -144,20 +152,34 @@ void World::takeApartLeftovers() {
     }
 }
 
-void World::show(const Scene& scene) {
+Object& World::buildRoot(const Scene& scene) {
+    Object& root = root_.addChild(scene.name);
+    root.setActive(false);
+    // What the build creates goes under the root that it fills, though another scene may be the one shown.
+    Object* const shown = std::exchange(scene_, &root);
+    scene.build(root);
+    scene_ = shown;
+    return root;
+}
+
+void World::takeDown(Object& root) {
+    root.remove();
+    // Gone for the game at once, as every Ref to it tells, and from the memory over the frames to come.
+    root.expireBranch();
+    leftovers_.push_back(root_.release(root));
+}
+
+void World::show(const Scene& scene, bool builtAhead) {
     for (const Ref<Object>& object : std::exchange(survivors_, {})) {
         if (object && !object->isRemoved()) kept_->adopt(object->parent_->release(*object));
     }
-    scene_->remove();
-    // Gone for the game at once, as every Ref to it tells, and from the memory over the frames to come.
-    scene_->expireBranch();
-    leftovers_.push_back(root_.release(*scene_));
+    takeDown(*scene_);
+    Object* const ahead = std::exchange(ahead_, nullptr);
+    if (ahead && !builtAhead) takeDown(*ahead);
     freeRemoved();
     time = {};
     unstepped_ = 0;
-    scene_ = &root_.addChild(scene.name);
-    scene_->setActive(false);
-    scene.build(*scene_);
+    scene_ = builtAhead ? ahead : &buildRoot(scene);
     scene_->setActive(true);
     // Started here, so that no frame shows a scene that has not set itself up.
     registry_.startNew();

@@ -119,7 +119,10 @@ private:
     void removeDoomed();
     void freeRemoved();
     void takeApartLeftovers();
-    void show(const Scene& scene);
+    /// A scene's root, filled and switched off.
+    Object& buildRoot(const Scene& scene);
+    void takeDown(Object& root);
+    void show(const Scene& scene, bool builtAhead);
 
     Services services_;
     long creations_ = 0;
@@ -131,6 +134,8 @@ private:
     Object root_;
     Object* kept_;
     Object* scene_;
+    /// The root of the scene that the load under way built ahead of its showing, if it did.
+    Object* ahead_ = nullptr;
     Scheduler scheduler_;
     std::vector<Object*> instances_;
     std::vector<Ref<Object>> removed_, survivors_;
