@@ -203,6 +203,20 @@ TEST(World, AHeldSceneIsBuiltInAFrameOfItsOwnAndItsShowingOnlySwitchesItOn) {
     EXPECT_EQ(living, 1);
 }
 
+TEST(World, AReadySceneWaitsToShowWhileTheHostIsStillTakingUpTheTexturesThatItWasGiven) {
+    const TemporaryFolder folder;
+    bool preparing = true;
+    World world({.assets = &threadAssets(), .dataFolder = folder.path(), .preparingTextures = [&] { return preparing; }});
+    world.scenes().add({"next", [](Object&) {}});
+    world.scenes().load("next");
+    for (int frame = 0; frame < 10; ++frame) world.runFrame(1.0F / 60);
+    EXPECT_EQ(world.scenes().current(), "");
+    EXPECT_EQ(world.scenes().progress(), 0.9F);
+    preparing = false;
+    world.runFrame(1.0F / 60);
+    EXPECT_EQ(world.scenes().current(), "next");
+}
+
 TEST(World, ASceneWaitsForTheFilesThatItNeedsAndForAllThatCameBeforeThem) {
     Assets assets(assetsBesideProgram());
     const TemporaryFolder folder;

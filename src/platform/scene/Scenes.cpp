@@ -104,6 +104,8 @@ Scenes::Step Scenes::advance(World& world) {
         if (std::exchange(load.builtAhead, true)) return {};
         return {.scene = load.scene};
     }
+    const auto& preparing = world.services().preparingTextures;
+    if (preparing && preparing()) return {};
     const Step shown{.scene = load.scene, .show = true, .builtAhead = load.builtAhead};
     current_ = shown.scene->name;
     load_.reset();
