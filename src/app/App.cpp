@@ -35,7 +35,7 @@ void App::frame(float seconds, Vec2 screenSize) {
         store->warnProgressNotKept();
         progressNotKept_ = false;
     }
-    if (mixer_) mixer_->update();
+    if (mixer_) mixer_->update(began);
     gpu_->draw(world_, began);
 }
 

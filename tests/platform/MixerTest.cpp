@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/core/Frame.h"
 #include "platform/files/Files.h"
 #include "support/Loopback.h"
 
@@ -65,6 +66,8 @@ TEST(Mixer, AnEffectThatArrivesIsDecodedOverSeveralFramesAndIsSilentUntilItIsWho
     assets.expect(0, {"audio/teenAtac.ogg"});
     Loopback out(assets);
     assets.arrive("audio/teenAtac.ogg");
+    // Frames that are long already leave it alone.
+    for (std::size_t frame = 0; frame <= pieces; ++frame) out.play(1, std::chrono::steady_clock::now() - busyFrame);
     for (std::size_t piece = 1; piece < pieces; ++piece) {
         out.play();
         out.mixer().playSound(clip, 0.3F);
@@ -78,6 +81,21 @@ TEST(Mixer, AnEffectThatArrivesIsDecodedOverSeveralFramesAndIsSilentUntilItIsWho
     const std::size_t lastPiece = (pieces - 1) * Mixer::effectFramesPerUpdate * Vorbis::channels;
     EXPECT_TRUE(sounds(std::span(out.heard).subspan(lastPiece), std::span(wave).subspan(lastPiece)));
     EXPECT_TRUE(beginsWith(out.heard, clip));
+}
+
+TEST(Mixer, AnEffectThatArrivesWhileEveryFrameIsLongIsStillDecodedSoon) {
+    Assets assets(assetsBesideProgram());
+    assets.expect(0, {"audio/teenAtac.ogg"});
+    Loopback out(assets);
+    assets.arrive("audio/teenAtac.ogg");
+    int frames = 0;
+    for (; frames < 180 && peakOf(out.heard) == 0; ++frames) {
+        out.heard.clear();
+        out.mixer().playSound("teenAtac", 0.3F);
+        out.play(1, std::chrono::steady_clock::now() - busyFrame);
+    }
+    EXPECT_GT(peakOf(out.heard), 0);
+    EXPECT_GT(frames, 60);
 }
 
 TEST(Mixer, OneSoundTooManyTakesThePlaceOfTheOldest) {

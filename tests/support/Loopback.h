@@ -24,9 +24,10 @@ public:
 
     Mixer& mixer() { return *mixer_; }
 
-    /// Adds to `heard` what the device plays in the time of that many frames of the game, which updates the mixer once.
-    void play(int frames = 1) {
-        mixer_->update();
+    /// Adds to `heard` what the device plays in the time of that many frames of the game, which updates the mixer once,
+    /// as if the frame had begun at `began`.
+    void play(int frames = 1, std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now()) {
+        mixer_->update(began);
         const std::size_t count = frames * samplesPerFrame;
         heard.resize(heard.size() + count);
         alcRenderSamplesSOFT(device_, &heard[heard.size() - count], static_cast<ALCsizei>(count / 2));

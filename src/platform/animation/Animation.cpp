@@ -1,7 +1,8 @@
 #include "platform/animation/Animation.h"
 
+#include <algorithm>
 #include <cstdlib>
-#include <sstream>
+#include <string_view>
 
 #include "platform/files/Assets.h"
 
@@ -47,11 +48,24 @@ int intern(std::vector<std::string>& names, const std::string& name) {
     return static_cast<int>(index);
 }
 
-std::vector<std::string> split(const std::string& text, char separator) {
+/// Apart at each separator, or, for a space, at each run of white space. Without a stream, which a browser's build
+/// makes slow: the timed keys of a large animation are thousands of words.
+std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> words;
-    std::istringstream stream(text);
-    for (std::string word; separator == ' ' ? stream >> word : std::getline(stream, word, separator);) {
-        words.push_back(word);
+    if (separator == ' ') {
+        constexpr std::string_view space = " \t\n\v\f\r";
+        for (std::size_t at = text.find_first_not_of(space); at != std::string_view::npos;
+             at = text.find_first_not_of(space, at)) {
+            const std::size_t end = std::min(text.find_first_of(space, at), text.size());
+            words.emplace_back(text.substr(at, end - at));
+            at = end;
+        }
+        return words;
+    }
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(separator, at), text.size());
+        words.emplace_back(text.substr(at, end - at));
+        at = end + 1;
     }
     return words;
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/Error.h"
+#include "platform/core/Frame.h"
 #include "platform/files/Assets.h"
 
 namespace trunvale {
@@ -17,6 +18,8 @@ constexpr float outputGain = 3;
 constexpr std::size_t blockFrames = 4096;
 constexpr int blocksPerUpdate = 4;
 constexpr std::size_t longestEffectFrames = std::size_t{10} * Mixer::rate;
+// In updates, a few a second.
+constexpr long effectsPutOff = 20;
 
 // From OpenAL Soft's extensions, for which the browser has no header.
 constexpr ALCint headphoneFilter = 0x1992;
@@ -151,9 +154,15 @@ void Mixer::setMusicVolume(float volume) {
     alSourcef(musicSource_, AL_GAIN, volume);
 }
 
-void Mixer::update() {
-    // Opening a clip takes a while too, so an update that opens one decodes no effect.
-    if (!beginAwaitedMusic() && !keepUp()) decodeEffect(effectFramesPerUpdate);
+void Mixer::update(std::chrono::steady_clock::time_point frameBegan) {
+    // Opening a clip takes a while too, so an update that opens one decodes no effect. An effect is missed little
+    // while it is decoded, and a slow phone takes tens of milliseconds to open one: a long frame leaves it for later,
+    // though not for long, or a phone whose every frame is long would never have it.
+    const bool due = hasTimeToSpare(frameBegan) || updates_ - effectsTendedAt_ >= effectsPutOff;
+    if (!beginAwaitedMusic() && due) {
+        effectsTendedAt_ = updates_;
+        if (!keepUp()) decodeEffect(effectFramesPerUpdate);
+    }
     feedMusic();
     ++updates_;
 }

@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,7 +20,7 @@ namespace trunvale {
 
 /// Plays the game's sound through OpenAL, whose current context belongs to the whole process: have one at a time.
 /// The effects that are there when it is made are decoded at once. One that arrives later is decoded a piece in each
-/// `update`, one effect after the other, and is silent until it is whole, as it was until it arrived. Music is decoded
+/// `update` that has time to spare, one effect after the other, and is silent until it is whole, as it was until it arrived. Music is decoded
 /// as it plays, a little in each `update`, and music that was asked for before its clip arrived begins when it does.
 class Mixer final : public Audio {
 public:
@@ -40,8 +41,9 @@ public:
     void playSound(std::string_view clip, float scale) override;
     void setSoundVolume(float volume) override;
 
-    /// Once a frame.
-    void update();
+    /// Once a frame, which began at `frameBegan`: the effects that arrive are taken up only in a frame that has time to
+    /// spare.
+    void update(std::chrono::steady_clock::time_point frameBegan = std::chrono::steady_clock::now());
     void stopSounds();
     /// While it is suspended, all that plays stands still.
     void setSuspended(bool suspended);
@@ -94,6 +96,8 @@ private:
     /// Updates done, and how many had been when the awaited music was asked for.
     long updates_ = 0;
     long musicAskedAt_ = 0;
+    /// The last update that took effects up, or that had nothing to take up.
+    long effectsTendedAt_ = 0;
     std::array<Voice, voiceCount> voices_;
     long soundsStarted_ = 0;
     float soundVolume_ = 1;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/core/Error.h"
+#include "platform/core/Frame.h"
 #include "platform/files/Assets.h"
 #include "platform/render/Decoding.h"
 
@@ -34,7 +35,6 @@ constexpr int stripPixels = 1 << 17;
 // phone about 4 ms, so a frame that has been busy already takes one strip, and one that has not as many as it has time
 // for, within two frames of 60 a second.
 constexpr int pixelsPerFrame = 1 << 20;
-constexpr auto busyFrame = std::chrono::milliseconds(20);
 
 }  // namespace
 
@@ -123,9 +123,8 @@ void TextureCache::prepareArrived() {
 }
 
 void TextureCache::uploadAhead(std::chrono::steady_clock::time_point frameBegan) {
-    const auto spare = [&] { return std::chrono::steady_clock::now() - frameBegan < busyFrame; };
     for (int pixels = pixelsPerFrame;
-         pixels > 0 && (pixels == pixelsPerFrame || spare()) && (upload_ || startUpload());) {
+         pixels > 0 && (pixels == pixelsPerFrame || hasTimeToSpare(frameBegan)) && (upload_ || startUpload());) {
         Upload& upload = *upload_;
         const int top = upload.rowsDone;
         upload.rowsDone = upload.resident.fillAhead(upload.texture->path, top, stripPixels);
