@@ -1,6 +1,7 @@
 #include "store/SaveSystem.h"
 
 #include <filesystem>
+#include <map>
 
 #include "platform/files/Files.h"
 #include "platform/scene/World.h"
@@ -12,6 +13,22 @@ namespace {
 /// Whether the host kept what changed in the data folder.
 bool reportChange(const World& world) {
     return !world.services().dataChanged || world.services().dataChanged();
+}
+
+/// The last bytes of each save that were written or found whole. Before each save the one on disk is read back, to keep
+/// it as the last whole one, and it is most often the one written last: a slow phone takes tens of milliseconds to
+/// parse it again.
+std::map<std::string, std::string>& wholeSaves() {
+    thread_local std::map<std::string, std::string> saves;
+    return saves;
+}
+
+bool isWhole(const std::string& path, const std::string& bytes) {
+    std::string& whole = wholeSaves()[path];
+    if (!whole.empty() && bytes == whole) return true;
+    if (!nrbf::read(bytes)) return false;
+    whole = bytes;
+    return true;
 }
 
 /// A save that is whole, or nothing.
@@ -34,15 +51,17 @@ bool SaveDataToDisk(const World& world, const SerializeData& snapshot) {
     const std::string& folder = world.services().dataFolder;
     const std::string path = pathIn(folder);
     // Only a whole save is worth keeping: a damaged one was kept aside when it was loaded.
-    if (const auto old = readFile(path, largestSave); old && nrbf::read(*old)) {
+    if (const auto old = readFile(path, largestSave); old && isWhole(path, *old)) {
         if (const std::error_code error = replaceFile(previousPathIn(folder), *old)) {
             world.logError("Could not keep the last save beside the new one: " + error.message());
         }
     }
-    if (const std::error_code error = replaceFile(path, nrbf::write(snapshot))) {
+    std::string bytes = nrbf::write(snapshot);
+    if (const std::error_code error = replaceFile(path, bytes)) {
         world.logError("Could not save to " + path + ": " + error.message());
         return false;
     }
+    wholeSaves()[path] = std::move(bytes);
     if (!reportChange(world)) {
         world.logError("The host could not keep the save");
         return false;

@@ -363,6 +363,20 @@ TEST_F(SaveFile, ADamagedSaveGivesBackTheLastWholeOneAndKeepsTheDamagedAside) {
     EXPECT_EQ(notice(), text("saves.startedAgain"));
 }
 
+TEST_F(SaveFile, ASaveDamagedWhileTheGameRunsIsNotKeptAsTheLastWholeOne) {
+    auto& store = launchOn(nrbf::write(scrambled()));
+    store.SaveDades();
+    const std::string whole = *readFile(path);
+    std::string flipped = whole;
+    flipped[flipped.find("SerializeData")] ^= 1;
+    for (const std::string& damaged : {flipped, whole.substr(0, whole.size() / 2)}) {
+        EXPECT_FALSE(replaceFile(path, damaged));
+        ++store.capitolsDesbloquejats;
+        store.SaveDades();
+        EXPECT_NE(readFile(SaveSystem::previousPathIn(folder.path())), damaged);
+    }
+}
+
 TEST_F(SaveFile, AFileFarTooLongIsNotReadButKeptAside) {
     std::ofstream(path).close();
     fs::resize_file(path, std::uintmax_t{3} << 30);
