@@ -16,7 +16,9 @@ namespace {
 constexpr float outputGain = 3;
 
 constexpr std::size_t blockFrames = 4096;
-constexpr int blocksPerUpdate = 4;
+// Of 93 ms each, against the 17 ms of a frame, so that music catches up soon after a stall. More would lengthen the
+// update that starts a piece: a slow phone's browser takes 10 ms or more to decode and queue each block.
+constexpr int blocksPerUpdate = 2;
 constexpr std::size_t longestEffectFrames = std::size_t{10} * Mixer::rate;
 // In updates, a few a second.
 constexpr long effectsPutOff = 20;
