@@ -20,7 +20,6 @@ App::App(std::string assetsFolder, std::string dataFolder, std::function<bool()>
           .seed = std::random_device{}(),
           .dataChanged = std::move(dataChanged),
           .prepareTexture = [this](const Texture& texture) { gpu_->prepare(texture); },
-          .preparingTextures = [this] { return gpu_->preparing(); },
       }) {
     startGame(world_);
 }

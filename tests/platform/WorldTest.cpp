@@ -203,25 +203,6 @@ TEST(World, AHeldSceneIsBuiltInAFrameOfItsOwnAndItsShowingOnlySwitchesItOn) {
     EXPECT_EQ(living, 1);
 }
 
-TEST(World, AReadySceneWaitsToShowWhileTheHostIsStillTakingUpTheTexturesThatItWasGiven) {
-    const TemporaryFolder folder;
-    bool preparing = true;
-    World world({.assets = &threadAssets(), .dataFolder = folder.path(), .preparingTextures = [&] { return preparing; }});
-    world.scenes().add({"first", [](Object&) {}});
-    world.scenes().add({"next", [](Object&) {}});
-    // The first has none to wait behind.
-    world.scenes().load("first");
-    world.runFrame(1.0F / 60);
-    EXPECT_EQ(world.scenes().current(), "first");
-    world.scenes().load("next");
-    for (int frame = 0; frame < 10; ++frame) world.runFrame(1.0F / 60);
-    EXPECT_EQ(world.scenes().current(), "first");
-    EXPECT_EQ(world.scenes().progress(), 0.9F);
-    preparing = false;
-    world.runFrame(1.0F / 60);
-    EXPECT_EQ(world.scenes().current(), "next");
-}
-
 TEST(World, ASceneWaitsForTheFilesThatItNeedsAndForAllThatCameBeforeThem) {
     Assets assets(assetsBesideProgram());
     const TemporaryFolder folder;

@@ -20,7 +20,6 @@ public:
     /// `began` is when the frame's work began, for what goes up to the GPU ahead of its use to fit in what it spares.
     void draw(World& world, std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now());
     void prepare(const Texture& texture) { textures_.prepare(texture); }
-    bool preparing() const { return textures_.preparing(); }
 
     /// Of the last frame.
     int drawCalls() const { return drawCalls_; }

@@ -180,15 +180,6 @@ void TextureCache::prepare(const Texture& texture) {
     awaited_.insert(&texture);
 }
 
-bool TextureCache::preparing() const {
-    const auto awaited = [&](const Texture* texture) { return awaited_.contains(texture); };
-    // One that the browser failed to decode is left to stb, when it is needed.
-    const auto onItsWay = [&](const Texture* texture) {
-        return awaited(texture) && (ahead::isDecoding(texture->path) || ahead::isDecoded(texture->path));
-    };
-    return (upload_ && awaited(upload_->texture)) || std::any_of(decoding_.begin(), decoding_.end(), onItsWay);
-}
-
 void TextureCache::sceneBegun() {
     for (const Texture* texture : std::exchange(awaited_, {})) {
         const auto found = residents_.find(texture);

@@ -37,8 +37,6 @@ public:
     /// loaded already, whole or halved, counts as just seen close up; one whose file has yet to arrive is loaded when
     /// it does.
     void prepare(const Texture& texture);
-    /// Some of what was prepared and is yet to be drawn is still being decoded or taken up.
-    bool preparing() const;
     /// A new scene shows from this frame on: what was prepared for it and is yet to be drawn counts as just seen close
     /// up, so that what the last scene showed gives way first.
     void sceneBegun();

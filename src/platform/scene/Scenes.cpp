@@ -104,9 +104,6 @@ Scenes::Step Scenes::advance(World& world) {
         if (std::exchange(load.builtAhead, true)) return {};
         return {.scene = load.scene};
     }
-    // The first scene has none to wait behind, and the sooner it shows the better.
-    const auto& preparing = world.services().preparingTextures;
-    if (!current_.empty() && preparing && preparing()) return {};
     const Step shown{.scene = load.scene, .show = true, .builtAhead = load.builtAhead};
     current_ = shown.scene->name;
     load_.reset();

@@ -31,9 +31,6 @@ struct Services {
     std::function<bool()> dataChanged;
     /// Optional: gets the textures of a scene that is loading, ahead of their first use.
     std::function<void(const Texture&)> prepareTexture;
-    /// Optional: tells whether some of those are still on their way. A scene that is ready to show, but the first,
-    /// waits for them, for its first frame would take them up all at once.
-    std::function<bool()> preparingTextures;
 };
 
 }  // namespace trunvale
