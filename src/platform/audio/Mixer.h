@@ -20,8 +20,9 @@ namespace trunvale {
 
 /// Plays the game's sound through OpenAL, whose current context belongs to the whole process: have one at a time.
 /// The effects that are there when it is made are decoded at once. One that arrives later is decoded a piece in each
-/// `update` that has time to spare, one effect after the other, and is silent until it is whole, as it was until it arrived. Music is decoded
-/// as it plays, a little in each `update`, and music that was asked for before its clip arrived begins when it does.
+/// `update` that has time to spare, one effect after the other, and is silent until it is whole, as it was until it
+/// arrived. Music is decoded as it plays, a little in each `update`, and music that was asked for before its clip
+/// arrived begins when it does.
 class Mixer final : public Audio {
 public:
     static constexpr int rate = 44100;
