@@ -291,7 +291,7 @@ test('the page', async (suite) => {
     assert.deepEqual(phone.errors, []);
   });
 
-  await suite.test('starts offline from its second launch, with the progress kept', async (t) => {
+  await suite.test('starts offline, or on a line that answers nothing, from its second launch, with the progress kept', async (t) => {
     browser.server.paths = [];
     const phone = await browser.open(t);
     const data = await temporaryFolder(t);
@@ -302,6 +302,14 @@ test('the page', async (suite) => {
     await phone.page.context().setOffline(true);
     await phone.relaunch();
     await expectChapters(await Twins.start(phone, t, data), 'phone-chapters-offline');
+    assert.deepEqual(phone.errors, []);
+
+    // Nor does it wait for a line that answers nothing.
+    await phone.page.context().setOffline(false);
+    browser.server.silent = true;
+    t.after(() => { browser.server.silent = false; });
+    await phone.relaunch();
+    await expectChapters(await Twins.start(phone, t, data), 'phone-chapters-silent');
     assert.deepEqual(phone.errors, []);
   });
 

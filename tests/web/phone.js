@@ -26,6 +26,8 @@ export async function serve({ prelude = [] } = {}) {
   const change = prelude.length ? await addPrelude(prelude) : (path, file) => file;
   const server = createServer(async ({ url }, response) => {
     if (served.offline) return response.socket.destroy();
+    // A line that carries nothing, as a phone's can with its signal full: the request waits for ever.
+    if (served.silent) return served.unanswered.push(response);
     const path = url === '/' ? '/index.html' : url;
     served.paths.push(path);
     const file = await readFile(`${served.site}${path}`).then((bytes) => change(path, bytes), () => null);
@@ -51,7 +53,11 @@ export async function serve({ prelude = [] } = {}) {
   await new Promise((listening) => server.listen(0, '127.0.0.1', listening));
   const url = `http://127.0.0.1:${server.address().port}/`;
   const served = {
-    url, site: `${build}/web`, paths: [], cut: null, trickle: null, offline: false, close: () => server.close(),
+    url, site: `${build}/web`, paths: [], cut: null, trickle: null, offline: false, silent: false, unanswered: [],
+    close: () => {
+      for (const response of served.unanswered) response.socket.destroy();
+      server.close();
+    },
   };
   return served;
 }

@@ -7,13 +7,14 @@ const longestWait = 3000;
 /** Resolves once the worker serves what the page downloads, or at once where there is none. */
 export async function keepOffline() {
   if (!workers) return;
-  try {
-    await workers.register('worker.js');
-  } catch (error) {
+  const registering = workers.register('worker.js').catch((error) => {
     console.warn(`The page cannot be kept for offline play: ${error}`);
-    return;
-  }
+    return null;
+  });
+  // A launch that the worker serves already does not wait for the registration, which asks the network whether the
+  // worker has changed: on a slow line that held the logo up by seconds. A new version comes in the background.
   if (workers.controller) return;
+  if (!(await registering)) return;
   // On a first visit it takes the page over, so that what the page downloads now also fills its cache.
   await new Promise((taken) => {
     workers.addEventListener('controllerchange', taken, { once: true });
