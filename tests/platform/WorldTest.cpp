@@ -157,7 +157,7 @@ TEST(World, WhatASceneLeavesIsGoneForTheGameAtOnceAndFromTheMemoryOverTheFramesA
     EXPECT_EQ(living, 0);
 }
 
-TEST(World, AHeldSceneIsBuiltInAFrameOfItsOwnAndItsShowingOnlySwitchesItOn) {
+TEST(World, ASceneLoadedInTheBackgroundIsBuiltInAFrameOfItsOwnAndItsShowingOnlySwitchesItOn) {
     Stage stage;
     Diary diary;
     int builds = 0, living = 0;
@@ -201,6 +201,14 @@ TEST(World, AHeldSceneIsBuiltInAFrameOfItsOwnAndItsShowingOnlySwitchesItOn) {
     EXPECT_EQ(scenes.current(), "next");
     EXPECT_EQ(builds, 2);
     EXPECT_EQ(living, 1);
+
+    // One that may show at once is built in the frame before it shows.
+    scenes.loadInBackground("next", true);
+    while (builds == 2) stage.frames(1);
+    EXPECT_EQ(heard("next create"), 2);
+    stage.frames(1);
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(heard("next create"), 3);
 }
 
 TEST(World, ASceneWaitsForTheFilesThatItNeedsAndForAllThatCameBeforeThem) {
@@ -265,7 +273,8 @@ TEST(World, ABackgroundLoadDoesTheWorkOfTheBuildAheadOneAFrameAfterItsFiles) {
         const std::size_t before = diary.size();
         stage.frames(1);
         EXPECT_LE(diary.size() - before, 1) << frame;
-        if (scenes.current() != "next") {
+        // The frame that builds it ahead of its showing loads nothing more.
+        if (scenes.current() != "next" && (diary.empty() || diary.back() != "built")) {
             EXPECT_GT(scenes.progress(), progress) << frame;
         }
         progress = scenes.progress();

@@ -34,7 +34,7 @@ void Scenes::load(const std::string& name) {
 }
 
 void Scenes::loadInBackground(const std::string& name, bool allowActivation) {
-    load_ = Load{.scene = &named(name), .allowed = allowActivation, .listed = false};
+    load_ = Load{.scene = &named(name), .allowed = allowActivation, .inBackground = true, .listed = false};
 }
 
 void Scenes::allowActivation() {
@@ -98,12 +98,10 @@ Scenes::Step Scenes::advance(World& world) {
         load.works[load.worksDone++](world);
         return {};
     }
-    // While the scene waits for leave to show, it is built in a frame of its own, so that the frame that shows it only
-    // switches it on. A scene that may show at once is built as it shows, which takes no frame more.
-    if (!load.allowed) {
-        if (std::exchange(load.builtAhead, true)) return {};
-        return {.scene = load.scene};
-    }
+    // A scene loaded in the background is built in a frame of its own, so that the frame that shows it only switches
+    // it on: a change of scene is the longest frame there is. One loaded at once is built as it shows.
+    if (load.inBackground && !std::exchange(load.builtAhead, true)) return {.scene = load.scene};
+    if (!load.allowed) return {};
     const Step shown{.scene = load.scene, .show = true, .builtAhead = load.builtAhead};
     current_ = shown.scene->name;
     load_.reset();

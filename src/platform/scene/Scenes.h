@@ -44,6 +44,7 @@ private:
     struct Load {
         const Scene* scene = nullptr;
         bool allowed = true;
+        bool inBackground = false;
         bool listed = true;
         struct File {
             std::string path;
@@ -72,7 +73,7 @@ private:
     struct Step {
         /// The scene to build or to show, if any.
         const Scene* scene = nullptr;
-        /// To be shown now; else to be built now, switched off, for its showing waits on the game.
+        /// To be shown now; else to be built now, switched off, and shown in a later frame.
         bool show = false;
         /// This load had it built ahead.
         bool builtAhead = false;
