@@ -32,8 +32,9 @@ constexpr long recently = 120;
 // 960 KiB afresh every time, page by page: a large picture in one piece costs Chromium several times its strips.
 constexpr int stripPixels = 1 << 17;
 // A large picture goes up in three frames that have nothing else to do. Taking a strip up from a bitmap costs a slow
-// phone about 4 ms, so a frame that has been busy already takes one strip, and one that has not as many as it has time
-// for, within two frames of 60 a second.
+// phone about 4 ms, so a frame takes one strip, and as many more as it has time for within a full frame: what was
+// prepared for a scene and is not up when the scene shows goes up in its first frame, all at once (120 ms of the
+// menu's, when a frame that had been busy took one strip).
 constexpr int pixelsPerFrame = 1 << 20;
 
 }  // namespace
@@ -123,8 +124,9 @@ void TextureCache::prepareArrived() {
 }
 
 void TextureCache::uploadAhead(std::chrono::steady_clock::time_point frameBegan) {
-    for (int pixels = pixelsPerFrame;
-         pixels > 0 && (pixels == pixelsPerFrame || hasTimeToSpare(frameBegan)) && (upload_ || startUpload());) {
+    for (int pixels = pixelsPerFrame; pixels > 0;) {
+        if (pixels < pixelsPerFrame && !hasTimeToSpare(frameBegan, fullFrame)) return;
+        if (!upload_ && !startUpload()) return;
         Upload& upload = *upload_;
         const int top = upload.rowsDone;
         upload.rowsDone = upload.resident.fillAhead(upload.texture->path, top, stripPixels);
