@@ -47,8 +47,9 @@ void addWayIntoTheRace(const MenuBuilder& builder) {
 }  // namespace
 
 std::vector<std::string> menuSceneNeeds(World& /*world*/) {
-    return {"art/menu",        "art/ui/kit",      "art/ui/products", "art/guide/onion", "art/cast/protagonista",
-            "art/cast/evil",   "art/cast/office", "art/cast/teen",   "animation/menu",  "animation/cast",
+    // In the order in which they are shown: the pictures of what shows first are made ready first.
+    return {"art/menu",        "art/ui/kit",      "art/cast/protagonista", "art/cast/evil",  "art/cast/office",
+            "art/cast/teen",   "art/ui/products", "art/guide/onion",       "animation/menu", "animation/cast",
             "animation/guide", "animation/ui",    "animation/comics"};
 }
 
