@@ -17,6 +17,12 @@ constexpr std::size_t bytesPerFrame = std::size_t{32} * 1024;
 constexpr std::size_t bytesPerTexture = std::size_t{8} * 1024;
 constexpr float heldProgress = 0.9F;
 
+/// In bytes of a frame's share. An animation takes a slow phone twice as long as other files of its length, about
+/// 2.5 ms a kilobyte: read as its length, a frame's share of the cast's took up to 130 ms.
+std::size_t costOf(const std::string& path, std::size_t bytes) {
+    return path.starts_with("animation/") ? 2 * bytes : bytes;
+}
+
 std::vector<std::string> filesNeededBy(const Scene& scene, World& world) {
     std::vector<std::string> files;
     for (const std::string& need : scene.needs(world)) {
@@ -79,7 +85,13 @@ Scenes::Step Scenes::advance(World& world) {
         if (file.done) continue;
         // A file yet to arrive holds up those after it, which may read it. A sheet's picture holds up only its sheet.
         if (!assets.hasArrived(file.path)) break;
-        if (!std::exchange(file.read, true)) spent += assets.size(file.path);
+        if (!file.read) {
+            // One that would take the frame over its share waits for the next, unless it is the first.
+            const std::size_t cost = costOf(file.path, assets.size(file.path));
+            if (spent > 0 && spent + cost > bytesPerFrame) break;
+            file.read = true;
+            spent += cost;
+        }
         const Texture* texture = assets.readAhead(file.path);
         if (texture && !assets.hasArrived(texture->path)) continue;
         file.done = true;
