@@ -6,6 +6,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/core/Error.h"
 #include "platform/files/Files.h"
+#include "platform/render/Font.h"
 #include "platform/render/Sheet.h"
 
 namespace trunvale {
@@ -77,7 +78,9 @@ const Texture* Assets::readAhead(const std::string& path) {
     const std::size_t begin = path.find('/') + 1;
     const std::string name = path.substr(begin, path.rfind('.') - begin);
     if (path.starts_with("animation/")) get<Animation>(name);
-    if (path.starts_with("art/") && path.ends_with(".index")) return get<Sheet>(name).shared;
+    if (!path.ends_with(".index")) return nullptr;
+    if (path.starts_with("art/")) return get<Sheet>(name).shared;
+    if (path.starts_with("fonts/")) return get<Font>(name).texture.get();
     return nullptr;
 }
 

@@ -51,7 +51,7 @@ public:
     /// The files in a folder and below it, and those of that name but for their extension; sorted.
     std::vector<std::string> list(const std::string& path) const;
 
-    /// Loads a listed sheet or animation ahead of its first use, and gives the texture that it has, if any.
+    /// Loads a listed sheet, font or animation ahead of its first use, and gives the texture that it has, if any.
     const Texture* readAhead(const std::string& path);
 
     /// For a host that delivers files while the game runs, as the page does: these are still to come, in the delivery

@@ -47,10 +47,11 @@ void addWayIntoTheRace(const MenuBuilder& builder) {
 }  // namespace
 
 std::vector<std::string> menuSceneNeeds(World& /*world*/) {
-    // In the order in which they are shown: the pictures of what shows first are made ready first.
+    // The pictures in the order in which they are shown, so that those of what shows first are made ready first, and
+    // the guide's font last, which comes last.
     return {"art/menu",        "art/ui/kit",      "art/cast/protagonista", "art/cast/evil",  "art/cast/office",
             "art/cast/teen",   "art/ui/products", "art/guide/onion",       "animation/menu", "animation/cast",
-            "animation/guide", "animation/ui",    "animation/comics"};
+            "animation/guide", "animation/ui",    "animation/comics",      "fonts/speech"};
 }
 
 std::vector<Scene::Work> menuSceneAhead(World& /*world*/) {
