@@ -28,8 +28,9 @@ public:
     static constexpr int rate = 44100;
     /// One sound more than this takes the place of the oldest.
     static constexpr std::size_t voiceCount = 12;
-    /// Of an effect that arrives while the game runs, in each `update`: a few milliseconds' work in a browser.
-    static constexpr std::size_t effectFramesPerUpdate = 32768;
+    /// Of an effect that arrives while the game runs, in each `update`: some 20 ms of a slow phone's browser, where
+    /// twice as many took up to 58 ms of a frame of the logo's.
+    static constexpr std::size_t effectFramesPerUpdate = 16384;
 
     /// Takes over the device, which may be null. Gives null if no sound can be made with it.
     /// `attributes` are further pairs of name and value for its context.
