@@ -136,7 +136,7 @@ Gpu::~Gpu() {
 }
 
 void Gpu::draw(World& world, std::chrono::steady_clock::time_point began) {
-    textures_.beginFrame(world.screenSize, began);
+    textures_.beginFrame(world.screenSize);
     if (world.scenes().current() != sceneDrawn_) {
         sceneDrawn_ = world.scenes().current();
         textures_.sceneBegun();
@@ -147,6 +147,7 @@ void Gpu::draw(World& world, std::chrono::steady_clock::time_point began) {
     glEnable(GL_SCISSOR_TEST);
     submit(composer_.paint(world));
     glDisable(GL_SCISSOR_TEST);
+    textures_.endFrame(began);
 }
 
 void Gpu::submit(const Painter& painter) {

@@ -108,10 +108,13 @@ TextureCache::~TextureCache() {
     glDeleteTextures(1, &clear_);
 }
 
-void TextureCache::beginFrame(Vec2 screenSize, std::chrono::steady_clock::time_point began) {
+void TextureCache::beginFrame(Vec2 screenSize) {
     ++frame_;
     budget_ = screenSize.y <= smallScreenHeight ? smallBudget : fullBudget;
     prepareArrived();
+}
+
+void TextureCache::endFrame(std::chrono::steady_clock::time_point began) {
     uploadAhead(began);
 }
 

@@ -26,8 +26,9 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
-    /// `began` is when the frame's work began: what goes up ahead takes what the frame has to spare.
-    void beginFrame(Vec2 screenSize, std::chrono::steady_clock::time_point began = std::chrono::steady_clock::now());
+    void beginFrame(Vec2 screenSize);
+    /// Once the frame, whose work began at `began`, is drawn: what was decoded ahead goes up in what it has to spare.
+    void endFrame(std::chrono::steady_clock::time_point began);
     /// May load it and replace others, so a frame asks for all that it needs before it binds any. A texture whose file
     /// has yet to arrive is clear until it does.
     void need(const Texture& texture, bool closeUp);
