@@ -12,16 +12,12 @@ namespace trunvale {
 namespace {
 
 // A frame reads ahead this much, counted in the bytes of the files read and not in time, so that a run repeats exactly.
-// About 40 ms of a slow phone's work at most. Making a texture ready costs about as much as a small file.
+// About 40 ms of a slow phone's work, and 80 ms of animations, which take it twice as long. Making a texture ready
+// costs about as much as a small file. Counting animations double would keep their frames shorter, but took the menu
+// behind the logo 20 frames more.
 constexpr std::size_t bytesPerFrame = std::size_t{32} * 1024;
 constexpr std::size_t bytesPerTexture = std::size_t{8} * 1024;
 constexpr float heldProgress = 0.9F;
-
-/// In bytes of a frame's share. An animation takes a slow phone twice as long as other files of its length, about
-/// 2.5 ms a kilobyte: read as its length, a frame's share of the cast's took up to 130 ms.
-std::size_t costOf(const std::string& path, std::size_t bytes) {
-    return path.starts_with("animation/") ? 2 * bytes : bytes;
-}
 
 std::vector<std::string> filesNeededBy(const Scene& scene, World& world) {
     std::vector<std::string> files;
@@ -86,11 +82,12 @@ Scenes::Step Scenes::advance(World& world) {
         // A file yet to arrive holds up those after it, which may read it. A sheet's picture holds up only its sheet.
         if (!assets.hasArrived(file.path)) break;
         if (!file.read) {
-            // One that would take the frame over its share waits for the next, unless it is the first.
-            const std::size_t cost = costOf(file.path, assets.size(file.path));
-            if (spent > 0 && spent + cost > bytesPerFrame) break;
+            // One that would take the frame over its share waits for the next, unless it is the first: the cast's
+            // animations, read until the share was spent, took a frame of up to 130 ms.
+            const std::size_t bytes = assets.size(file.path);
+            if (spent > 0 && spent + bytes > bytesPerFrame) break;
             file.read = true;
-            spent += cost;
+            spent += bytes;
         }
         const Texture* texture = assets.readAhead(file.path);
         if (texture && !assets.hasArrived(texture->path)) continue;
