@@ -37,7 +37,13 @@ async function steer(twins, fingers) {
 
 async function journey(engine, { fingers }, browser, t) {
   const compare = async (twins, name) => {
-    t.diagnostic(`${name}: ${(100 * (await twins.expectSamePicture(`${engine}-${name}`))).toFixed(3)}% differs`);
+    const differs = await twins.expectSamePicture(`${engine}-${name}`).catch(async (error) => {
+      // A page that failed shows only its cover: what it said says why.
+      await phone.evaluate(() => 0).catch(() => {});
+      error.message += `; the page's errors: ${JSON.stringify(phone.errors)}`;
+      throw error;
+    });
+    t.diagnostic(`${name}: ${(100 * differs).toFixed(3)}% differs`);
   };
   const phone = await browser.open(t);
   const data = await temporaryFolder(t);
