@@ -282,6 +282,27 @@ TEST(World, ABackgroundLoadDoesTheWorkOfTheBuildAheadOneAFrameAfterItsFiles) {
     EXPECT_THAT(diary, ElementsAre("0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "built"));
 }
 
+TEST(World, AFrameOfLoadingReadsNoFileThatWouldTakeItOverItsShareUnlessItIsItsFirst) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() + "/text");
+    // A frame's share is 32 KB.
+    for (const auto& [name, kilobytes] : {std::pair{"a", 20}, {"b", 40}, {"c", 4}, {"d", 4}}) {
+        ASSERT_FALSE(replaceFile(folder.path() + "/text/" + name + ".txt", std::string(kilobytes * 1024, ' ')));
+    }
+    Assets assets(folder.path());
+    World world({.assets = &assets, .dataFolder = folder.path()});
+    Scenes& scenes = world.scenes();
+    scenes.add({"next", [](Object&) {}, [](World&) { return std::vector<std::string>{"text"}; }});
+    scenes.loadInBackground("next", false);
+    std::vector<float> progress;
+    for (int frame = 0; frame < 4; ++frame) {
+        world.runFrame(1.0F / 60);
+        progress.push_back(scenes.progress());
+    }
+    // a alone, for b would take the frame over; b alone, though it is over the share by itself; then c and d.
+    EXPECT_THAT(progress, ElementsAre(0.22F, 0.45F, 0.9F, 0.9F));
+}
+
 TEST(World, ASceneThatNeedsWhatDoesNotExistIsAnError) {
     Stage stage;
     stage.world.scenes().add({"next", [](Object&) {}, [](World&) { return std::vector<std::string>{"art/gone"}; }});
