@@ -114,10 +114,6 @@ void TextureCache::beginFrame(Vec2 screenSize) {
     prepareArrived();
 }
 
-void TextureCache::endFrame(std::chrono::steady_clock::time_point began) {
-    uploadAhead(began);
-}
-
 void TextureCache::prepareArrived() {
     const auto arrived = std::stable_partition(
         coming_.begin(), coming_.end(), [&](const Texture* texture) { return !assets_.hasArrived(texture->path); });
@@ -126,7 +122,7 @@ void TextureCache::prepareArrived() {
     for (const Texture* texture : ready) prepare(*texture);
 }
 
-void TextureCache::uploadAhead(std::chrono::steady_clock::time_point frameBegan) {
+void TextureCache::endFrame(std::chrono::steady_clock::time_point frameBegan) {
     for (int pixels = pixelsPerFrame; pixels > 0;) {
         if (pixels < pixelsPerFrame && !hasTimeToSpare(frameBegan, fullFrame)) return;
         if (!upload_ && !startUpload()) return;

@@ -27,8 +27,9 @@ public:
     ~TextureCache();
 
     void beginFrame(Vec2 screenSize);
-    /// Once the frame, whose work began at `began`, is drawn: what was decoded ahead goes up in what it has to spare.
-    void endFrame(std::chrono::steady_clock::time_point began);
+    /// Once the frame, whose work began at `frameBegan`, is drawn: what was decoded ahead goes up in what it has to
+    /// spare.
+    void endFrame(std::chrono::steady_clock::time_point frameBegan);
     /// May load it and replace others, so a frame asks for all that it needs before it binds any. A texture whose file
     /// has yet to arrive is clear until it does.
     void need(const Texture& texture, bool closeUp);
@@ -71,7 +72,6 @@ private:
     bool decodeAhead(const Texture& texture);
     Resident allocateFor(const std::string& png);
     Resident load(const Texture& texture);
-    void uploadAhead(std::chrono::steady_clock::time_point frameBegan);
     void prepareArrived();
     bool startUpload();
     Resident finishUpload();
