@@ -31,7 +31,8 @@ struct Loaded {
         LastWholeSave,
         /// The same, without a last whole save to fall back on: one that cannot be understood is kept aside too.
         Damaged,
-        /// The file is there but could not be read. It is left as it is, and no save should replace it.
+        /// The file is there but could not be opened, or is no file but a pipe, a device or a folder. It is left as it
+        /// is, and no save should replace it.
         Untouchable,
     };
     std::optional<SerializeData> snapshot;

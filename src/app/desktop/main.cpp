@@ -83,8 +83,9 @@ void play() {
     // A limit on the size of files would otherwise kill the game at the save that passes it, and that save is told.
     std::signal(SIGXFSZ, SIG_IGN);
     const auto [dataFolder, homeless] = userDataFolder("trunvale");
-    if (homeless)
+    if (homeless) {
         std::fprintf(stderr, "trunvale: there is no home folder, so the progress is kept in %s\n", dataFolder.c_str());
+    }
     // Two copies on one save would each write over what the other saved. A folder that could not be made takes no
     // save either, and each save that fails is told.
     if (const std::error_code error = takeFolder(dataFolder); error == std::errc::operation_would_block) {
