@@ -1,9 +1,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "platform/render/Sprite.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "support/Areas.h"
 #include "support/Race.h"
 
 namespace trunvale {
@@ -23,19 +22,7 @@ public:
     void reachResults() {
         startEmpty();
         finishIn(1);
-        wait(untilResults + 4);
-    }
-
-    /// Its area on the screen, in pixels: that of its picture, if it is a sprite.
-    Rect areaOf(const Object& wanted) {
-        Rect found;
-        walkInterface(world(), [&](const Object& object, const Placement& placement) {
-            if (&object != &wanted) return true;
-            const auto* sprite = object.tryGet<Sprite>();
-            found = sprite ? placement.toScreen.bounds(sprite->shown()->bounds) : placement.area();
-            return false;
-        });
-        return found;
+        wait(untilResults + 4);  // until the onion has had its say
     }
 };
 
@@ -74,10 +61,11 @@ TEST_P(Results, SetsEachWayBackOnOneLineAtOneSize) {
 TEST_P(Results, JoinsTheOnionsTwoBubblesWithoutCoveringEitherAndKeepsTheButtonsApart) {
     reachResults();
     const Object& verdict = manager().results.finalPartidaScene->object().descendant("verdict");
-    const Rect first = areaOf(verdict.child("remark")), second = areaOf(verdict.child("afterthought"));
+    const Rect first = areaOf(world(), verdict.child("remark")),
+               second = areaOf(world(), verdict.child("afterthought"));
     EXPECT_TRUE(first.within(second).empty());
     EXPECT_GT(first.min.y, second.max.y) << "the first above the second";
-    const Rect link = areaOf(verdict.child("link"));
+    const Rect link = areaOf(world(), verdict.child("link"));
     EXPECT_FALSE(link.within(first).empty());
     EXPECT_FALSE(link.within(second).empty());
 
