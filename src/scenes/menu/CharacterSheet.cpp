@@ -68,7 +68,7 @@ const Picture& pictureForRack(World& world, const std::string& puppet, int skin,
         }
         Picture picture = pictureOf(world, stillOf(skin));
         const Vec2 face = faceIn(world, stillOf(skin)).centre();
-        picture.bounds = {face + fromFace.min, face + fromFace.max};
+        picture.bounds = picture.bounds.including(face + fromFace.min).including(face + fromFace.max);
         return picture;
     });
 }
