@@ -105,10 +105,12 @@ TextButton addTextButton(Object& parent, std::string name, std::string labelName
     constexpr float lip = 9;
     Button& button = addKitButton(parent, std::move(name), kit("button_", colour), spot);
     const float iconSize = icon.empty() ? 0 : spot.size.y * 0.62F;
+    // Words that shrink to fill their line would otherwise run into the icon.
+    const float gap = oneLine && !icon.empty() ? 12 : 0;
     TextStyle style = heading(spot.size.y * textShare);
     style.wraps = !oneLine;
     Label& label = addLabel(button.object(), std::move(labelName), style,
-                            filling({side + iconSize / 2, lip + 10}, {iconSize / 2, lip}));
+                            filling({side + (iconSize + gap) / 2, lip + 10}, {(iconSize + gap) / 2, lip}));
     if (!icon.empty()) {
         addImage(button.object(), "icon", kit("icon_", icon),
                  {{side + iconSize / 2 - 4, lip}, Vec2{iconSize}, anchor::left});
