@@ -89,6 +89,12 @@ float Label::sizeIn(Vec2 size) const {
     return arrangeIn(size).em;
 }
 
+void Label::limitSize(float em) {
+    if (em == largest_) return;
+    largest_ = em;
+    arranged_.room.reset();
+}
+
 void Label::paint(Painter& painter, const Plane& plane, Vec2 size, const Colour& tint) const {
     const Arrangement& arranged = arrangeIn(size);
     const Plane inEms = plane * Affine::from(Vec2{0}, 0, Vec2{arranged.em});
@@ -121,10 +127,11 @@ const Font& Label::font() const {
 const Label::Arrangement& Label::arrangeIn(Vec2 size) const {
     if (arranged_.room == size) return arranged_;
     arranged_.room = size;
-    const float smallest = std::min(style_.smallest, style_.size);
+    const float largest = std::min(style_.size, largest_);
+    const float smallest = std::min(style_.smallest, largest);
     Vec2 needed{0};
     Vec2 room{0};
-    for (arranged_.em = style_.size;; arranged_.em = std::max(smallest, arranged_.em * 0.96F)) {
+    for (arranged_.em = largest;; arranged_.em = std::max(smallest, arranged_.em * 0.96F)) {
         room = size / arranged_.em;
         needed = breakLines(style_.wraps ? room.x : std::numeric_limits<float>::infinity());
         arranged_.fits = needed.x <= room.x && needed.y <= room.y;

@@ -48,6 +48,8 @@ public:
     bool overflows(Vec2 size) const;
     /// The em at which it is shown there.
     float sizeIn(Vec2 size) const;
+    /// Shows it no larger than that em, so that labels that stand together can share the size of the smallest.
+    void limitSize(float em);
     /// The room that it takes at its full size, with its lines broken to that width.
     Vec2 extentAt(float width) const;
 
@@ -77,6 +79,7 @@ private:
     Vec2 breakLines(float width) const;
 
     TextStyle style_;
+    float largest_ = std::numeric_limits<float>::infinity();
     std::string text_;
     std::vector<Character> characters_;
     mutable const Font* font_ = nullptr;

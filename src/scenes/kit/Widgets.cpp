@@ -17,6 +17,31 @@ Button& addKitButton(Object& parent, std::string name, const std::string& pictur
     return button;
 }
 
+/// Its size in layout units, as the first thing of a fixed size above it gives it.
+Vec2 sizeWithin(const Object& object) {
+    const Layout& layout = object.layout;
+    if (layout.anchorMin == layout.anchorMax || !object.parent()) return layout.size;
+    return layout.sizeIn(sizeWithin(*object.parent()));
+}
+
+class SharedLetterSize : public Component {
+public:
+    explicit SharedLetterSize(std::vector<Ref<Label>> labels) : labels_(std::move(labels)) {}
+
+    void onEnable() override {
+        constexpr float unlimited = std::numeric_limits<float>::infinity();
+        float em = unlimited;
+        for (const Ref<Label>& label : labels_) {
+            label->limitSize(unlimited);
+            em = std::min(em, label->sizeIn(sizeWithin(label->object())));
+        }
+        for (const Ref<Label>& label : labels_) label->limitSize(em);
+    }
+
+private:
+    std::vector<Ref<Label>> labels_;
+};
+
 }  // namespace
 
 Object& addCanvas(Object& scene) {
@@ -80,15 +105,21 @@ TextButton addTextButton(Object& parent, std::string name, std::string labelName
     constexpr float lip = 9;
     Button& button = addKitButton(parent, std::move(name), kit("button_", colour), spot);
     const float iconSize = icon.empty() ? 0 : spot.size.y * 0.62F;
+    // Words that shrink to fill their line would otherwise run into the icon.
+    const float gap = oneLine && !icon.empty() ? 12 : 0;
     TextStyle style = heading(spot.size.y * textShare);
     style.wraps = !oneLine;
     Label& label = addLabel(button.object(), std::move(labelName), style,
-                            filling({side + iconSize / 2, lip + 10}, {iconSize / 2, lip}));
+                            filling({side + (iconSize + gap) / 2, lip + 10}, {(iconSize + gap) / 2, lip}));
     if (!icon.empty()) {
         addImage(button.object(), "icon", kit("icon_", icon),
                  {{side + iconSize / 2 - 4, lip}, Vec2{iconSize}, anchor::left});
     }
     return {button, label};
+}
+
+void shareLetterSize(Object& holder, std::vector<Ref<Label>> labels) {
+    holder.add<SharedLetterSize>(std::move(labels));
 }
 
 Slider& addSlider(Object& parent, std::string name, const Spot& spot) {

@@ -60,6 +60,10 @@ struct TextButton {
 TextButton addTextButton(Object& parent, std::string name, std::string labelName, std::string_view colour,
                          const Spot& spot, std::string_view icon = {}, float textShare = 0.42F, bool oneLine = false);
 
+/// Whenever they come on, shows these labels at one size: that of the one that has to shrink the most. Each lies in
+/// something of a fixed size, such as a button.
+void shareLetterSize(Object& holder, std::vector<Ref<Label>> labels);
+
 Slider& addSlider(Object& parent, std::string name, const Spot& spot);
 Toggle& addToggle(Object& parent, std::string name, const Spot& spot);
 

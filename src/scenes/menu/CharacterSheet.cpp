@@ -55,19 +55,20 @@ const Picture& pictureOfGroup(World& world, const Group& group) {
     });
 }
 
-/// The whole figure, outstretched hand and all, in bounds centred on its face, so that the faces of a rack line up.
-const Picture& pictureForRack(World& world, const std::string& puppet, int skin) {
+/// The whole figure, outstretched hand and all, in one frame for every skin of the character: the faces of a rack line
+/// up, and all its figures are shown at one scale, however far a ponytail or a hat reaches.
+const Picture& pictureForRack(World& world, const std::string& puppet, int skin, int skins) {
     return world.assets().remember<Picture>("on the rack " + puppet + std::to_string(skin), [&] {
-        const Still whole{.puppet = puppet, .skin = skin, .clip = "talk"};
-        Picture picture = pictureOf(world, whole);
-        const float middle = faceIn(world, whole).centre().x;
-        const float left = middle - picture.bounds.min.x;
-        const float right = picture.bounds.max.x - middle;
-        if (left > right) {
-            picture.bounds.max.x = middle + left;
-        } else {
-            picture.bounds.min.x = middle - right;
+        const auto stillOf = [&](int dressed) { return Still{.puppet = puppet, .skin = dressed, .clip = "talk"}; };
+        Rect fromFace;
+        for (int dressed = 0; dressed < skins; ++dressed) {
+            const Rect bounds = pictureOf(world, stillOf(dressed)).bounds;
+            const Vec2 face = faceIn(world, stillOf(dressed)).centre();
+            fromFace = fromFace.including(bounds.min - face).including(bounds.max - face);
         }
+        Picture picture = pictureOf(world, stillOf(skin));
+        const Vec2 face = faceIn(world, stillOf(skin)).centre();
+        picture.bounds = picture.bounds.including(face + fromFace.min).including(face + fromFace.max);
         return picture;
     });
 }
@@ -109,7 +110,7 @@ void addFigures(const MenuBuilder& builder, Object& sheet, const RosterEntry& en
     display.coin = &coinOf(world, entry.who);
     display.siluetaSprite = &pictureOfGroup(world, group);
     for (int skin = 0; skin < entry.skins; ++skin)
-        display.triarSkin.push_back(&pictureForRack(world, group.front(), skin));
+        display.triarSkin.push_back(&pictureForRack(world, group.front(), skin, entry.skins));
     display.prefab = hidden(addBox(sheet, std::string(entry.key()) + "Prefab"));
     display.wardrobe = standOnPodium(*display.prefab, group);
     if (!entry.evolves()) return;
@@ -203,7 +204,7 @@ void takeStillsOf(World& world, const RosterEntry& entry) {
     const Group group = groupOf(entry.who);
     coinOf(world, entry.who);
     pictureOfGroup(world, group);
-    for (int skin = 0; skin < entry.skins; ++skin) pictureForRack(world, group.front(), skin);
+    for (int skin = 0; skin < entry.skins; ++skin) pictureForRack(world, group.front(), skin, entry.skins);
     if (entry.evolves()) pictureOfGroup(world, evolvedGroupOf(entry.who));
 }
 

@@ -18,7 +18,7 @@ void addPauseMenu(const RaceInterface& ui) {
     addImage(panel, "dashes", "ui/kit/dashes", {{0, 96}, {640, 4}}, Image::Fit::Stretch);
 
     constexpr Vec2 size{660, 136};
-    onClick(addPhraseButton(ui, panel, "pauseMenu_resumeGameText", "resume", "green", {{0, 0}, size}, "play"),
+    onClick(addPhraseButton(ui, panel, "pauseMenu_resumeGameText", "resume", "green", {{0, 0}, size}, "play").button,
             "ApretarBotoPause", ui.manager, &PartidaManager::ApretarBotoPause);
     addRetryButton(ui, panel, "pauseMenu_restartThisLevelText", "restart", {{0, -156}, size});
     addMainMenuButton(ui, panel, "pauseMenu_goToMainMenuText", {{0, -312}, size});

@@ -29,22 +29,26 @@ Label& addPhrase(const RaceInterface& ui, Object& parent, std::string name, std:
     return label;
 }
 
-Button& addPhraseButton(const RaceInterface& ui, Object& parent, const std::string& labelName, std::string_view key,
-                        std::string_view colour, const Spot& spot, std::string_view icon) {
-    const TextButton made = addTextButton(parent, std::string(key) + "Button", labelName, colour, spot, icon);
+TextButton addPhraseButton(const RaceInterface& ui, Object& parent, const std::string& labelName, std::string_view key,
+                           std::string_view colour, const Spot& spot, std::string_view icon, Lettering lettering) {
+    const TextButton made = addTextButton(parent, std::string(key) + "Button", labelName, colour, spot, icon,
+                                          lettering.share, lettering.oneLine);
     translate(ui, made.label, key);
-    return made.button;
+    return made;
 }
 
-void addMainMenuButton(const RaceInterface& ui, Object& parent, const std::string& labelName, const Spot& spot) {
-    onClick(addPhraseButton(ui, parent, labelName, "mainMenu", "pink", spot, "home"), "ApretarBotoGoToMainMenu",
-            ui.manager, &PartidaManager::ApretarBotoGoToMainMenu);
+TextButton addMainMenuButton(const RaceInterface& ui, Object& parent, const std::string& labelName, const Spot& spot,
+                             Lettering lettering) {
+    const TextButton made = addPhraseButton(ui, parent, labelName, "mainMenu", "pink", spot, "home", lettering);
+    onClick(made.button, "ApretarBotoGoToMainMenu", ui.manager, &PartidaManager::ApretarBotoGoToMainMenu);
+    return made;
 }
 
-void addRetryButton(const RaceInterface& ui, Object& parent, const std::string& labelName, std::string_view key,
-                    const Spot& spot) {
-    onClick(addPhraseButton(ui, parent, labelName, key, "blue", spot, "retry"), "ApretarBotoTryAgainThisLevel",
-            ui.manager, &PartidaManager::ApretarBotoTryAgainThisLevel);
+TextButton addRetryButton(const RaceInterface& ui, Object& parent, const std::string& labelName, std::string_view key,
+                          const Spot& spot, Lettering lettering) {
+    const TextButton made = addPhraseButton(ui, parent, labelName, key, "blue", spot, "retry", lettering);
+    onClick(made.button, "ApretarBotoTryAgainThisLevel", ui.manager, &PartidaManager::ApretarBotoTryAgainThisLevel);
+    return made;
 }
 
 Image& addProduct(const RaceInterface& ui, Object& parent, std::string name, const Spot& spot) {

@@ -32,7 +32,7 @@ void addHint(const RaceInterface& ui, Object& popup, std::string name, std::stri
 void addChoice(const RaceInterface& ui, Object& choices, const std::string& labelName, std::string_view key, int choice,
                const Spot& spot) {
     const std::string_view colour = choice == Choice::useTheNew ? "green" : choice == Choice::useBoth ? "teal" : "blue";
-    onClick(addPhraseButton(ui, choices, labelName, key, colour, spot), "ApretarBotoUseThisSkin", ui.manager,
+    onClick(addPhraseButton(ui, choices, labelName, key, colour, spot).button, "ApretarBotoUseThisSkin", ui.manager,
             &PartidaManager::ApretarBotoUseThisSkin, choice);
 }
 

@@ -6,7 +6,7 @@
 namespace trunvale {
 namespace {
 
-constexpr float leftColumn = -680, rightColumn = 665;
+constexpr float leftColumn = -670, rightColumn = 665;
 
 /// By the clips' event "React".
 struct Reaction {
@@ -49,7 +49,7 @@ void addReceipt(const RaceInterface& ui, Object& screen) {
 
 void addVerdict(const RaceInterface& ui, Animator& clips) {
     ResultsScreen& results = ui.manager.results;
-    Object& verdict = addBox(clips.object(), "verdict", {{-20, 0}});
+    Object& verdict = addBox(clips.object(), "verdict");
     addImage(verdict, "shelf", "menu/backdrop/shelf", {{0, -472}, {760, 84}});
     Animator& shopper =
         addActor(addStandingPlace(verdict, "shopper", {-190, -452}, 0.84F), "protagonista", "idle", {0, 0}, 1);
@@ -60,12 +60,14 @@ void addVerdict(const RaceInterface& ui, Animator& clips) {
         onion.ActualitzarOnion(reactions.at(mood).onion);
     });
 
-    Object& remark = addImage(verdict, "remark", "ui/kit/bubble_speech", {{-14, 272}, {740, 164}}).object();
-    addSprite(remark, "tail", "ui/kit/bubble_speech_tail", {270, -74});
+    // The onion says it in two breaths: the first bubble hangs from the second by a neck, and only the second points
+    // at the onion.
+    Object& remark = addImage(verdict, "remark", "ui/kit/bubble_speech", {{-24, 272}, {720, 164}}).object();
     results.textExplicacioPosicio = addLabel(remark, "textExplicacioPosicio", speech(44), filling({40, 22}));
-    Object& more = addImage(verdict, "afterthought", "ui/kit/bubble_speech", {{14, 86}, {740, 190}}).object();
-    addSprite(more, "tail", "ui/kit/bubble_speech_tail", {270, -87});
+    Object& more = addImage(verdict, "afterthought", "ui/kit/bubble_speech", {{16, 62}, {720, 190}}).object();
+    addSprite(more, "tail", "ui/kit/bubble_speech_tail", {260, -87});
     results.textExplicacioPosicio2 = addLabel(more, "textExplicacioPosicio2", speech(42), filling({40, 22}));
+    addSprite(verdict, "link", "ui/kit/bubble_speech_link", {-190, 173.5F});
 }
 
 /// Fills up until the prize comes, so that the player knows that there is something to wait for.
@@ -90,8 +92,14 @@ void addResults(const RaceInterface& ui) {
 
     addReceipt(ui, screen);
     Object& ways = addBox(screen, "waysBack", {{leftColumn, -360}});
-    addRetryButton(ui, ways, "finalPartida_tryAgainThisLevelText", "retry", {{0, 76}, {480, 136}});
-    addMainMenuButton(ui, ways, "finalPartida_goToMainMenuText", {{0, -76}, {480, 136}});
+    // Each on one line, and both at one size, in every language.
+    constexpr Vec2 wayBack{530, 124};
+    constexpr Lettering lettering{.share = 0.37F, .oneLine = true};
+    const TextButton retry =
+        addRetryButton(ui, ways, "finalPartida_tryAgainThisLevelText", "retry", {{0, 72}, wayBack}, lettering);
+    const TextButton menu =
+        addMainMenuButton(ui, ways, "finalPartida_goToMainMenuText", {{0, -72}, wayBack}, lettering);
+    shareLetterSize(ways, {retry.label, menu.label});
     addVerdict(ui, clips);
     addNextLevelButton(ui, screen, {rightColumn, 50});
     addPrizeTeaser(screen);

@@ -42,10 +42,11 @@ void addTill(const RaceInterface& ui, Object& screen) {
     till.child("congratulations").setActive(false);
     addPurse(ui, till);
 
-    Object& choices = addBox(till, "choices", {{0, -425}});
-    onClick(addPhraseButton(ui, choices, "noVerAnuncioText", "skipAd", "grey", {{-230, 0}, {300, 124}}),
+    Object& choices = addBox(till, "choices", {{20, -425}});
+    onClick(addPhraseButton(ui, choices, "noVerAnuncioText", "skipAd", "grey", {{-230, 0}, {300, 124}}).button,
             "ApretarBotoNoVerAnuncio", ui.manager, &PartidaManager::ApretarBotoNoVerAnuncio);
-    Button& adButton = addPhraseButton(ui, choices, "claimText", "claim", "green", {{160, 0}, {440, 156}}, "advert");
+    Button& adButton =
+        addPhraseButton(ui, choices, "claimText", "claim", "green", {{160, 0}, {440, 156}}, "advert").button;
     onClick(adButton, "ApretarBotoVerAnuncio", ui.manager, &PartidaManager::ApretarBotoVerAnuncio);
     addMotion(adButton.object(), "pulse");
 }
