@@ -172,6 +172,35 @@ TEST(Stories, AStoryGivesItsPagesBackAsItClosesAndHasThemAgainWhenItOpens) {
     EXPECT_GT(pages, 1);
 }
 
+/// On a tablet the cameras come close enough to put feet and puddles in the page's bottom corners, which the page
+/// leaves to its turners there.
+TEST(Stories, OnATabletThePageTurnersCoverNoPanel) {
+    MenuPlayer player({.screen = {1440, 1080}});
+    player.arriveAt(22);
+    const Object& story = player.world().find<MenuIniciManager>().stories.comicGeneral.object->child("comicCountry");
+    player.openSheet("country");
+    player.press("ApretarBotoStory");
+    const int pages = story.childCount();
+    int checked = 0;
+    for (int page = 0; page < pages; ++page) {
+        std::vector<Rect> panels;
+        walkInterface(player.world(), [&](const Object& object, const Placement& placement) {
+            if (object.parent() == &story.child(page) && object.name().starts_with("panel"))
+                panels.push_back(placement.area());
+            return true;
+        });
+        ASSERT_FALSE(panels.empty());
+        for (const ReachableControl& reachable : reachableControls(player.world())) {
+            if (!reachable.control->action.ends_with("PaginaComic")) continue;
+            ++checked;
+            for (const Rect& panel : panels)
+                EXPECT_TRUE(panel.within(reachable.area).empty()) << reachable.control->action << " on page " << page;
+        }
+        player.press("AvancarPaginaComic");
+    }
+    EXPECT_EQ(checked, 2 * pages);
+}
+
 class LongMenuScreens : public testing::TestWithParam<int> {};
 
 TEST_P(LongMenuScreens, EveryTextFitsAndEveryButtonSuitsAThumb) {
