@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -100,6 +101,51 @@ TEST(CharacterSheets, EverySkinCardShowsItsFigureWholeHandsAndAll) {
             const Rect figure = pictureOf(player.world(), talking).bounds;
             EXPECT_TRUE(card.contains(figure.min) && card.contains(figure.max)) << entry.key() << " " << skin;
         }
+    }
+}
+
+/// A taller screen has taller cards, not wider bands about them; and what flies about a head is the joke of its card,
+/// which the card keeps whole.
+TEST(Gallery, TheCardsFillTheScreenBelowItsTitleOnEveryShapeAndKeepTheButterfly) {
+    std::optional<Vec2> bands;
+    for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2400, 1080}, Vec2{1280, 1024}}) {
+        SCOPED_TRACE(screen.x);
+        MenuPlayer player({.screen = screen});
+        player.arriveAt(47);
+        player.press("ApretarBotoMenu_Characters");
+        const float pixelsPerUnit = player.world().find<Canvas>().pixelsPerUnit();
+        std::optional<Rect> cards;
+        for (const ReachableControl& reachable : reachableControls(player.world())) {
+            if (reachable.control->action != "ObrirFitxaCharacter") continue;
+            const Rect& area = reachable.area;
+            cards = cards ? cards->including(area.min).including(area.max) : area;
+        }
+        ASSERT_TRUE(cards);
+        // Above and below them, in layout units.
+        const Vec2 around = Vec2{cards->min.y, screen.y - cards->max.y} / pixelsPerUnit;
+        if (!bands) bands = around;
+        EXPECT_NEAR(around.x, bands->x, 1);
+        EXPECT_NEAR(around.y, bands->y, 1);
+
+        std::optional<Rect> window, butterfly;
+        walkInterface(player.world(), [&](const Object& object, const Placement& placement) {
+            if (object.parent()->name() != "despistatButton") return true;
+            if (object.name() != "window") return !object.figure();
+            window = placement.area();
+            const Image& bust = object.child("bust").get<Image>();
+            const Rect bounds = bust.picture->bounds;
+            const Vec2 room = bust.object().layout.sizeIn(placement.size) / bounds.size();
+            const float scale = std::min(room.x, room.y);
+            const Affine drawn = placement.toScreen * seenFrame(bust.object(), placement.size) *
+                                 Affine::from(-bounds.centre() * scale, 0, Vec2{scale});
+            const Still flying{.puppet = "despistat", .part = "papallona"};
+            butterfly = drawn.bounds(pictureOf(player.world(), flying).bounds);
+            return false;
+        });
+        ASSERT_TRUE(window && butterfly);
+        // Its box turns with it, and takes in some of the card about the wings' tips.
+        const Rect slack{window->min - 6 * pixelsPerUnit, window->max + 6 * pixelsPerUnit};
+        EXPECT_TRUE(slack.contains(butterfly->min) && slack.contains(butterfly->max));
     }
 }
 
