@@ -203,6 +203,27 @@ Json bench(Session& session, Words& words) {
             {"drawCalls", drawCalls}};
 }
 
+/// The files of a folder, or of that name, as if the page's delivery of them were still on its way.
+Json hold(Session& session, Words& words) {
+    Assets& assets = session.world().assets();
+    const std::vector<std::string> files = assets.list(words.takeRest());
+    if (files.empty()) throw Error("there are no such files");
+    assets.expect(0, files);
+    return {{"files", files.size()}};
+}
+
+Json deliver(Session& session, Words& words) {
+    Assets& assets = session.world().assets();
+    std::size_t arrived = 0;
+    for (const std::string& file : assets.list(words.takeRest())) {
+        if (assets.hasArrived(file)) continue;
+        assets.arrive(file);
+        ++arrived;
+    }
+    if (arrived == 0) throw Error("none of those files is held");
+    return {{"files", arrived}};
+}
+
 Json carryOut(Session& session, Words& words) {
     const auto command = words.take<std::string>();
     if (command == "state") return state(session);
@@ -213,6 +234,8 @@ Json carryOut(Session& session, Words& words) {
     if (command == "shot") return shot(session, words);
     if (command == "bench") return bench(session, words);
     if (command == "auto") return switchAutopilot(session, words);
+    if (command == "hold") return hold(session, words);
+    if (command == "deliver") return deliver(session, words);
 
     if (command == "touch") {
         const int finger = words.take<int>();
