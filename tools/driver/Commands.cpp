@@ -203,11 +203,23 @@ Json bench(Session& session, Words& words) {
             {"drawCalls", drawCalls}};
 }
 
-/// The files of a folder, or of that name, as if the page's delivery of them were still on its way.
+/// The files of each folder or name that the words give, and the files that they name.
+std::vector<std::string> filesOf(const Assets& assets, Words& words) {
+    std::vector<std::string> files;
+    std::istringstream paths(words.takeRest());
+    for (std::string path; paths >> path;) {
+        std::vector<std::string> found = assets.list(path);
+        if (found.empty() && assets.has(path)) found.push_back(path);
+        if (found.empty()) throw Error("there are no files " + path);
+        files.insert(files.end(), found.begin(), found.end());
+    }
+    return files;
+}
+
+/// As if the page's delivery of them were still on its way.
 Json hold(Session& session, Words& words) {
     Assets& assets = session.world().assets();
-    const std::vector<std::string> files = assets.list(words.takeRest());
-    if (files.empty()) throw Error("there are no such files");
+    const std::vector<std::string> files = filesOf(assets, words);
     assets.expect(0, files);
     return {{"files", files.size()}};
 }
@@ -215,7 +227,7 @@ Json hold(Session& session, Words& words) {
 Json deliver(Session& session, Words& words) {
     Assets& assets = session.world().assets();
     std::size_t arrived = 0;
-    for (const std::string& file : assets.list(words.takeRest())) {
+    for (const std::string& file : filesOf(assets, words)) {
         if (assets.hasArrived(file)) continue;
         assets.arrive(file);
         ++arrived;
