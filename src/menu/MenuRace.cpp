@@ -93,7 +93,8 @@ Sequence MenuIniciManager::CorrutinaEntrarPartida() {
     }
     carregarEscena.allowActivation();
 
-    // Over, the comic would stand still until the race's files are all here, which on a slow line takes minutes.
+    // The comic is over, and would stand still until the race's files are all here, which on a slow line takes
+    // minutes: the tag tells how far they have come.
     co_await seconds(raceDue);
     preRun.botoEntrarPartida->setActive(false);
     preRun.textPercentatgeCursa->object().parent()->setActive(true);

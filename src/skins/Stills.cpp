@@ -54,14 +54,14 @@ const Picture& bustOf(World& world, const Still& still) {
         Vec2 middle = faceIn(world, still).centre() + Vec2{0, 12};
         // What flies about the head, such as a butterfly, hangs from no part of the figure, and is the joke of the
         // picture: the frame then centres on the head and it together, so that both are whole.
-        Still part = still;
-        part.part = "head";
-        Rect held = pictureOf(world, part).bounds;
+        Still piece = still;
+        piece.part = "head";
+        Rect held = pictureOf(world, piece).bounds;
         bool flies = false;
         for (const Animation::Part& rigged : world.assets().get<Animation>("cast/" + still.puppet).parts) {
             if (rigged.parent >= 0 || !rigged.picture) continue;
-            part.part = rigged.name;
-            const Rect drawn = pictureOf(world, part).bounds;
+            piece.part = rigged.name;
+            const Rect drawn = pictureOf(world, piece).bounds;
             if (drawn.empty() || drawn.max.y < middle.y - bustSize / 2 || drawn.min.y > middle.y + bustSize / 2)
                 continue;
             held = held.including(drawn.min).including(drawn.max);
