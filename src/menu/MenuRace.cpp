@@ -4,6 +4,7 @@
 #include "menu/MenuIniciManager.h"
 #include "platform/files/Assets.h"
 #include "platform/scene/World.h"
+#include "store/LoadingInicialManager.h"
 #include "store/SceneNames.h"
 
 namespace trunvale {
@@ -11,6 +12,8 @@ namespace {
 
 constexpr float pauseBeforeLoading = 1;
 constexpr float nearlyLoaded = 0.85F;
+/// A race that is ready shows within a frame or two of being let in: one that takes longer waits for its files.
+constexpr float raceDue = 0.25F;
 
 /// The three who barge through the doors. Nobody is shown before the chapter that brings them in.
 std::array<const char*, PreRunComic::speakers> bargersOf(int chapter) {
@@ -89,6 +92,16 @@ Sequence MenuIniciManager::CorrutinaEntrarPartida() {
         co_await endOfFrame();
     }
     carregarEscena.allowActivation();
+
+    // The comic is over, and would stand still until the race's files are all here, which on a slow line takes
+    // minutes: the tag tells how far they have come.
+    co_await seconds(raceDue);
+    preRun.botoEntrarPartida->setActive(false);
+    preRun.textPercentatgeCursa->object().parent()->setActive(true);
+    while (true) {
+        preRun.textPercentatgeCursa->setText(percentLoaded(carregarEscena.progress()));
+        co_await endOfFrame();
+    }
 }
 
 void MenuIniciManager::ApretarBotoSkipPrePartida() {

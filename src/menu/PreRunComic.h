@@ -21,6 +21,8 @@ struct PreRunComic {
 
     Ref<Object> comicPrePartida;
     Ref<Object> botoEntrarPartida;
+    /// How far the race's files have come, shown in the button's place if the comic is over before they are all here.
+    Ref<Label> textPercentatgeCursa;
 
     Ref<Label> textComic_exterior, textComic_esperar, textComic_obert;
     std::array<Ref<Label>, speakers> textEnemicBafarada;

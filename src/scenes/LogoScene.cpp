@@ -22,8 +22,7 @@ void buildLogoScene(Object& scene) {
     auto& loading = logo.object().add<LoadingInicialManager>();
     logo.on("PermetreCanviarScene", loading, &LoadingInicialManager::PermetreCanviarScene);
 
-    Object& tag = addImage(canvas, "tag", "ui/kit/price_tag", {{0, -340}, {280, 108}}).object();
-    loading.textPercentatgeCarregat = addLabel(tag, "textPercentatgeCarregat", print(60), {{20, 4}, {190, 80}});
+    loading.textPercentatgeCarregat = addProgressTag(canvas, "textPercentatgeCarregat", {0, -340});
     addAnimator(canvas, "startup");
 }
 

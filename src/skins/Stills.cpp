@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/animation/Animation.h"
 #include "platform/files/Assets.h"
 #include "platform/render/Figure.h"
 #include "platform/scene/World.h"
@@ -50,7 +51,23 @@ const Picture& bustOf(World& world, const Still& still) {
     const std::string name = fmt::format("bust of {} {} {} {}", still.puppet, still.skin, still.clip, still.seconds);
     return world.assets().remember<Picture>(name, [&] {
         Picture picture = pictureOf(world, still);
-        const Vec2 middle = faceIn(world, still).centre() + Vec2{0, 12};
+        Vec2 middle = faceIn(world, still).centre() + Vec2{0, 12};
+        // What flies about the head, such as a butterfly, hangs from no part of the figure, and is the joke of the
+        // picture: the frame then centres on the head and it together, so that both are whole.
+        Still piece = still;
+        piece.part = "head";
+        Rect held = pictureOf(world, piece).bounds;
+        bool flies = false;
+        for (const Animation::Part& rigged : world.assets().get<Animation>("cast/" + still.puppet).parts) {
+            if (rigged.parent >= 0 || !rigged.picture) continue;
+            piece.part = rigged.name;
+            const Rect drawn = pictureOf(world, piece).bounds;
+            if (drawn.empty() || drawn.max.y < middle.y - bustSize / 2 || drawn.min.y > middle.y + bustSize / 2)
+                continue;
+            held = held.including(drawn.min).including(drawn.max);
+            flies = true;
+        }
+        if (flies) middle.x = held.centre().x;
         picture.bounds = {middle - bustSize / 2, middle + bustSize / 2};
         return picture;
     });

@@ -7,9 +7,13 @@
 
 namespace trunvale {
 
+std::string percentLoaded(float progress) {
+    return fmt::format("{:.7g}%", progress * 100);
+}
+
 void LoadingInicialManager::onStart() {
     myAnimator = object().get<Animator>();
-    textPercentatgeCarregat->setText("0%");
+    textPercentatgeCarregat->setText(percentLoaded(0));
     startSequence(keepLogoUp());
     startSequence(loadMenu());
 }
@@ -24,7 +28,7 @@ Sequence LoadingInicialManager::loadMenu() {
     Scenes& scenes = world().scenes();
     scenes.loadInBackground(menuScene, false);
     while (!ferCanviEscena) {
-        textPercentatgeCarregat->setText(fmt::format("{:.7g}%", scenes.progress() * 100));
+        textPercentatgeCarregat->setText(percentLoaded(scenes.progress()));
         if (encaraCarrega && scenes.progress() > 0.85F && logoEntrat) {
             encaraCarrega = false;
             myAnimator->setTrigger("desaparicioLogoTrigger");

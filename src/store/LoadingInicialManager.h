@@ -5,6 +5,9 @@
 
 namespace trunvale {
 
+/// A load's progress as the player reads it: "42%".
+std::string percentLoaded(float progress);
+
 /// On the logo: keeps it up while the menu loads, and lets the menu in once the logo has made its exit.
 class LoadingInicialManager : public Component {
 public:

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "menu/MenuIniciManager.h"
+#include "platform/files/Files.h"
 #include "support/MenuPlayer.h"
 
 namespace trunvale {
@@ -52,6 +53,48 @@ TEST(MenuProgress, AFirstLaunchLeadsThroughTheWelcomeAndTheStoriesIntoTheFirstRa
     ASSERT_TRUE(player.waitUntil([&] { return player.can("ApretarBotoMenu_Play"); }, 3)) << "no intro this time";
     player.openChapter(1);
     EXPECT_TRUE(player.can("ApretarBotoNivell", 1)) << "and no second presentation";
+}
+
+/// On a slow line the race's files can come minutes after the comic that covers their download is over.
+TEST(MenuProgress, AComicThatIsOverBeforeItsRaceHasComeShowsHowFarTheRaceHas) {
+    const auto enterRace = [](MenuPlayer& player) {
+        player.arriveAt(3);
+        player.openChapter(3);
+        player.press("ApretarBotoNivell", 1);
+    };
+    const auto percent = [](MenuPlayer& player) {
+        const auto shown = player.label("textPercentatgeCursa");
+        return shown ? std::stoi(*shown) : -1;
+    };
+
+    // Files that only a race needs.
+    Assets assets(assetsBesideProgram());
+    const std::vector<std::string> coming = assets.list("art/shop");
+    assets.expect(0, coming);
+    MenuPlayer held({.assets = &assets});
+    enterRace(held);
+    held.wait(14);
+    EXPECT_EQ(held.scene(), menuScene);
+    const int before = percent(held);
+    EXPECT_GE(before, 0);
+    for (std::size_t file = 0; file + 1 < coming.size(); ++file) assets.arrive(coming[file]);
+    held.wait(1);
+    EXPECT_GT(percent(held), before);
+    EXPECT_EQ(held.scene(), menuScene);
+    assets.arrive(coming.back());
+    EXPECT_TRUE(held.waitUntil([&] { return held.scene() == raceScene; }, 1));
+
+    // With every file here the race follows the comic at once, and nothing flashes up between them.
+    MenuPlayer ready;
+    enterRace(ready);
+    bool shown = false;
+    EXPECT_TRUE(ready.waitUntil(
+        [&] {
+            shown = shown || percent(ready) >= 0;
+            return ready.scene() == raceScene;
+        },
+        14));
+    EXPECT_FALSE(shown);
 }
 
 TEST(MenuProgress, ATouchSkipsTheIntroAndTheLanguagesStillComeInTime) {

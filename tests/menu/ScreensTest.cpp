@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -103,6 +104,51 @@ TEST(CharacterSheets, EverySkinCardShowsItsFigureWholeHandsAndAll) {
     }
 }
 
+/// A taller screen has taller cards, not wider bands about them; and what flies about a head is the joke of its card,
+/// which the card keeps whole.
+TEST(Gallery, TheCardsFillTheScreenBelowItsTitleOnEveryShapeAndKeepTheButterfly) {
+    std::optional<Vec2> bands;
+    for (const Vec2 screen : {Vec2{1920, 1080}, Vec2{1440, 1080}, Vec2{2400, 1080}, Vec2{1280, 1024}}) {
+        SCOPED_TRACE(screen.x);
+        MenuPlayer player({.screen = screen});
+        player.arriveAt(47);
+        player.press("ApretarBotoMenu_Characters");
+        const float pixelsPerUnit = player.world().find<Canvas>().pixelsPerUnit();
+        std::optional<Rect> cards;
+        for (const ReachableControl& reachable : reachableControls(player.world())) {
+            if (reachable.control->action != "ObrirFitxaCharacter") continue;
+            const Rect& area = reachable.area;
+            cards = cards ? cards->including(area.min).including(area.max) : area;
+        }
+        ASSERT_TRUE(cards);
+        // Above and below them, in layout units.
+        const Vec2 around = Vec2{cards->min.y, screen.y - cards->max.y} / pixelsPerUnit;
+        if (!bands) bands = around;
+        EXPECT_NEAR(around.x, bands->x, 1);
+        EXPECT_NEAR(around.y, bands->y, 1);
+
+        std::optional<Rect> window, butterfly;
+        walkInterface(player.world(), [&](const Object& object, const Placement& placement) {
+            if (object.parent()->name() != "despistatButton") return true;
+            if (object.name() != "window") return !object.figure();
+            window = placement.area();
+            const Image& bust = object.child("bust").get<Image>();
+            const Rect bounds = bust.picture->bounds;
+            const Vec2 room = bust.object().layout.sizeIn(placement.size) / bounds.size();
+            const float scale = std::min(room.x, room.y);
+            const Affine drawn = placement.toScreen * seenFrame(bust.object(), placement.size) *
+                                 Affine::from(-bounds.centre() * scale, 0, Vec2{scale});
+            const Still flying{.puppet = "despistat", .part = "papallona"};
+            butterfly = drawn.bounds(pictureOf(player.world(), flying).bounds);
+            return false;
+        });
+        ASSERT_TRUE(window && butterfly);
+        // Its box turns with it, and takes in some of the card about the wings' tips.
+        const Rect slack{window->min - 6 * pixelsPerUnit, window->max + 6 * pixelsPerUnit};
+        EXPECT_TRUE(slack.contains(butterfly->min) && slack.contains(butterfly->max));
+    }
+}
+
 /// The paths of the pictures that the switched-on sprites and images of that page of that story show.
 std::set<std::string> picturesOnPage(const World& world, std::string_view story, int page) {
     std::set<std::string> paths;
@@ -170,6 +216,35 @@ TEST(Stories, AStoryGivesItsPagesBackAsItClosesAndHasThemAgainWhenItOpens) {
     player.press("ApretarBotoStory");
     EXPECT_EQ(player.readComic(), pages);
     EXPECT_GT(pages, 1);
+}
+
+/// On a tablet the cameras come close enough to put feet and puddles in the page's bottom corners, which the page
+/// leaves to its turners there.
+TEST(Stories, OnATabletThePageTurnersCoverNoPanel) {
+    MenuPlayer player({.screen = {1440, 1080}});
+    player.arriveAt(22);
+    const Object& story = player.world().find<MenuIniciManager>().stories.comicGeneral.object->child("comicCountry");
+    player.openSheet("country");
+    player.press("ApretarBotoStory");
+    const int pages = story.childCount();
+    int checked = 0;
+    for (int page = 0; page < pages; ++page) {
+        std::vector<Rect> panels;
+        walkInterface(player.world(), [&](const Object& object, const Placement& placement) {
+            if (object.parent() == &story.child(page) && object.name().starts_with("panel"))
+                panels.push_back(placement.area());
+            return true;
+        });
+        ASSERT_FALSE(panels.empty());
+        for (const ReachableControl& reachable : reachableControls(player.world())) {
+            if (!reachable.control->action.ends_with("PaginaComic")) continue;
+            ++checked;
+            for (const Rect& panel : panels)
+                EXPECT_TRUE(panel.within(reachable.area).empty()) << reachable.control->action << " on page " << page;
+        }
+        player.press("AvancarPaginaComic");
+    }
+    EXPECT_EQ(checked, 2 * pages);
 }
 
 class LongMenuScreens : public testing::TestWithParam<int> {};

@@ -103,7 +103,8 @@ struct Comics : testing::Test, Stage {
     Comics() { world.screenSize = Canvas::designedSize; }
 };
 
-/// A screen of 4:3 shows the pages taller, and their cameras move in.
+/// A screen of 4:3 shows the pages taller, and their cameras move in; the viewer takes a row off them there for its
+/// page turners, which leaves a page of 1920 x 1250.
 TEST_F(Comics, EveryStoryHasABubbleForEachOfItsLinesAndRoomForItInEveryLanguageAndShape) {
     Object* strip = nullptr;
     make([&](Object& root) {
@@ -117,7 +118,7 @@ TEST_F(Comics, EveryStoryHasABubbleForEachOfItsLinesAndRoomForItInEveryLanguageA
         for (const auto& page : story->children()) {
             const auto& bubbles = page->child("bubbles").children();
             lines += bubbles.size();
-            for (const Vec2 screen : {Canvas::designedSize, Vec2{1440, 1080}}) {
+            for (const Vec2 screen : {Canvas::designedSize, Vec2{1440, 1080}, Vec2{1536, 1000}}) {
                 world.screenSize = screen;
                 for (int language = 0; language <= french; ++language) {
                     for (const auto& bubble : bubbles) {

@@ -446,4 +446,28 @@ test('the page', async (suite) => {
     await cutShort.until(() => !document.querySelector('#trouble').hidden);
     assert.match(await cutShort.trouble(), /could not be downloaded/);
   });
+
+  await suite.test('shows how far the race has come when the comic before it is over first', async (t) => {
+    let release;
+    const held = new Promise((resolve) => { release = resolve; });
+    const late = (route) => held.then(() => route.continue());
+    const phone = await browser.open(t, { device: tablet, early: true, route: ['**/race.*.bin', late] });
+    await phone.until(() => performance.getEntriesByName('delivered launch').length > 0);
+    const twins = await Twins.start(phone, t, await temporaryFolder(t));
+    const coming = published.deliveries.filter(({ name }) => ['race', 'rest'].includes(name));
+    await twins.ask(`hold ${coming.flatMap(({ files }) => files).join(' ')}`);
+    await reachMainMenu(twins);
+    const percent = async () => (await twins.ask('ui')).labels.find(({ name }) => name === 'textPercentatgeCursa');
+    await twins.pressUntil(onwards, percent);
+    await twins.wait(1);
+    await twins.expectSamePicture('tablet-comic-waits');
+
+    release();
+    const shown = () => performance.getEntriesByName('scene SampleScene').length > 0;
+    for (let frames = 0; !(await phone.evaluate(shown)); frames += 10) {
+      assert.ok(frames < 60 * 60, 'the race did not follow its files');
+      await phone.frames(10);
+    }
+    assert.deepEqual(phone.errors, []);
+  });
 });

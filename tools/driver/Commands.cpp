@@ -203,6 +203,39 @@ Json bench(Session& session, Words& words) {
             {"drawCalls", drawCalls}};
 }
 
+/// The files of each folder or name that the words give, and the files that they name.
+std::vector<std::string> filesOf(const Assets& assets, Words& words) {
+    std::vector<std::string> files;
+    std::istringstream paths(words.takeRest());
+    for (std::string path; paths >> path;) {
+        std::vector<std::string> found = assets.list(path);
+        if (found.empty() && assets.has(path)) found.push_back(path);
+        if (found.empty()) throw Error("there are no files " + path);
+        files.insert(files.end(), found.begin(), found.end());
+    }
+    return files;
+}
+
+/// As if the page's delivery of them were still on its way.
+Json hold(Session& session, Words& words) {
+    Assets& assets = session.world().assets();
+    const std::vector<std::string> files = filesOf(assets, words);
+    assets.expect(0, files);
+    return {{"files", files.size()}};
+}
+
+Json deliver(Session& session, Words& words) {
+    Assets& assets = session.world().assets();
+    std::size_t arrived = 0;
+    for (const std::string& file : filesOf(assets, words)) {
+        if (assets.hasArrived(file)) continue;
+        assets.arrive(file);
+        ++arrived;
+    }
+    if (arrived == 0) throw Error("none of those files is held");
+    return {{"files", arrived}};
+}
+
 Json carryOut(Session& session, Words& words) {
     const auto command = words.take<std::string>();
     if (command == "state") return state(session);
@@ -213,6 +246,8 @@ Json carryOut(Session& session, Words& words) {
     if (command == "shot") return shot(session, words);
     if (command == "bench") return bench(session, words);
     if (command == "auto") return switchAutopilot(session, words);
+    if (command == "hold") return hold(session, words);
+    if (command == "deliver") return deliver(session, words);
 
     if (command == "touch") {
         const int finger = words.take<int>();

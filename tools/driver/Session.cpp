@@ -33,7 +33,7 @@ Assets& threadAssets() {
 
 Session::Session(SessionOptions options) {
     world_ = std::make_unique<World>(Services{
-        .assets = &threadAssets(),
+        .assets = options.assets ? options.assets : &threadAssets(),
         .audio = options.audio,
         .dataFolder = options.dataFolder.empty() ? temporary_.emplace().path() : options.dataFolder,
         .seed = options.seed,

@@ -42,6 +42,8 @@ struct SessionOptions {
     std::function<std::uint64_t()> wallClock = localTicks;
     /// Hears of each texture that the game would have the host load ahead of its use.
     std::function<void(const Texture&)> prepareTexture;
+    /// The thread's own unless given, as for a game whose files are to arrive while it runs.
+    Assets* assets = nullptr;
 };
 
 /// The real game without a window, in which time passes only on request. It begins on the logo, one frame in.

@@ -81,6 +81,11 @@ Label& addLabel(Object& parent, std::string name, const TextStyle& style, const 
     return addBox(parent, std::move(name), spot).add<Label>(style, text);
 }
 
+Label& addProgressTag(Object& parent, std::string labelName, Vec2 at, Vec2 anchoredAt) {
+    Object& tag = addImage(parent, "tag", "ui/kit/price_tag", {at, {280, 108}, anchoredAt}).object();
+    return addLabel(tag, std::move(labelName), print(60), {{20, 4}, {190, 80}});
+}
+
 Animator& addPuppet(Object& parent, std::string name, std::string_view animation, const Spot& spot, float scale) {
     // The scale is on a holder, so that the clips move the puppet's root in its own units.
     Object& holder = addBox(parent, name + "_place", spot);

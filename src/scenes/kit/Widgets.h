@@ -42,6 +42,9 @@ Object& addVeil(Object& parent, std::string name, Colour colour = palette::plum.
 /// Name it for the field that holds it, where there is one.
 Label& addLabel(Object& parent, std::string name, const TextStyle& style, const Spot& spot, std::string_view text = {});
 
+/// The price tag that tells how far a load has come, and its label.
+Label& addProgressTag(Object& parent, std::string labelName, Vec2 at, Vec2 anchoredAt = anchor::centre);
+
 /// A puppet on the interface, with its origin at the spot's centre.
 Animator& addPuppet(Object& parent, std::string name, std::string_view animation, const Spot& spot, float scale = 1);
 

@@ -1,18 +1,36 @@
 // The eighteen faces, in the order in which the player meets them.
+#include "platform/ui/Canvas.h"
 #include "scenes/menu/MenuBuilder.h"
 #include "skins/Stills.h"
 
 namespace trunvale {
 namespace {
 
-constexpr int columns = 6;
+constexpr int columns = 6, rows = 3;
+/// Between the cards, and around the window of each.
+constexpr Vec2 gap{16, 10};
+constexpr Vec2 windowMargin{8, 21};
+/// A card's height on a screen of 16:9. A taller screen has taller cards, which show more of each figure below the
+/// same head.
+constexpr float cardHeight = 280;
 constexpr Colour cardColours[] = {Colour::hex(0x7FD6F7), Colour::hex(0xFFD54F), Colour::hex(0x8FE07A),
                                   Colour::hex(0xFF9CC6), Colour::hex(0xFFAB5E)};
 
 Image& addBust(Object& card, const Picture& bust) {
-    Object& window = addBox(card, "window", filling({8, 21}, {0, 13}));
+    Object& window = addBox(card, "window", filling(windowMargin, {0, 13}));
     window.layout.clips = true;
-    return addImage(window, "bust", &bust, filling());
+    const float height = cardHeight - 2 * windowMargin.y;
+    return addImage(window, "bust", &bust, {{0, -height / 2}, {0, height}, anchor::topLeft, anchor::topRight});
+}
+
+/// The cards share the grid's width and height.
+Spot cardAt(int place) {
+    const auto share = [](int index, int count) { return static_cast<float>(index) / static_cast<float>(count); };
+    const int column = place % columns, row = place / columns;
+    return {{0, 0},
+            -gap,
+            {share(column, columns), 1 - share(row + 1, rows)},
+            {share(column + 1, columns), 1 - share(row, rows)}};
 }
 
 Object& addHint(const MenuBuilder& builder, Object& card, const std::string& key) {
@@ -27,8 +45,7 @@ Object& addHint(const MenuBuilder& builder, Object& card, const std::string& key
 void addCard(const MenuBuilder& builder, Object& grid, const RosterEntry& entry, int place) {
     const std::string key(entry.key());
     const Picture& bust = bustOf(grid.world(), {.puppet = puppetOf(entry.who)});
-    const Spot spot = columnOf(place % columns, columns, 16, cellOf(place, columns, 3, {0, 290}, {0, -84}).y, 280);
-    Button& button = addPictureButton(grid, key + "Button", "menu/fittings/card", spot);
+    Button& button = addPictureButton(grid, key + "Button", "menu/fittings/card", cardAt(place));
     Object& card = builder.bind(button, "ObrirFitxaCharacter", &MenuIniciManager::ObrirFitxaCharacter, key);
     popInTurn(card, place);
     card.get<Image>().colour = cardColours[(place + place / columns) % std::size(cardColours)];
@@ -51,7 +68,9 @@ void addGallery(const MenuBuilder& builder) {
     auto met = roster;
     std::stable_sort(met.begin(), met.end(),
                      [](const auto& a, const auto& b) { return a.fromChapter < b.fromChapter; });
-    Object& grid = addBox(screen, "grid", {{0, 0}, {700, 0}, {0.21F, 0.5F}, {0.79F, 0.5F}});
+    // From below the title to the foot of the screen, whatever its height.
+    constexpr float height = rows * (cardHeight + gap.y);
+    Object& grid = addBox(screen, "grid", {{0, -84}, {700, height - Canvas::designedSize.y}, {0.21F, 0}, {0.79F, 1}});
     int place = 0;
     for (const RosterEntry& entry : met) addCard(builder, grid, entry, place++);
 

@@ -42,6 +42,9 @@ void addWayIntoTheRace(const MenuBuilder& builder) {
     comic.botoEntrarPartida = hidden(animate(enter, "pop"));
     Button& button = addRoundButton(enter, "button", "green", "play", {{0, 0}, Vec2{190}});
     animate(builder.bind(button, "ApretarBotoSkipPrePartida", &MenuIniciManager::ApretarBotoSkipPrePartida), "pulse");
+    comic.textPercentatgeCursa =
+        addProgressTag(*comic.comicPrePartida, "textPercentatgeCursa", {-175, 95}, anchor::bottomRight);
+    hidden(animate(tilted(*comic.textPercentatgeCursa->object().parent(), 3), "pop"));
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 // The shadows of new and evolving rivals, and the viewer of the comics that follow them.
+#include <algorithm>
+
+#include "platform/ui/Canvas.h"
 #include "scenes/comics/Comics.h"
 #include "scenes/menu/MenuBuilder.h"
 
@@ -32,6 +35,26 @@ Image& addSilhouette(Object& popup, std::string name, std::string imageName, Vec
     return image;
 }
 
+/// The page turners' corners, which the page leaves to them where the screen has height to spare: on a tablet the
+/// camera comes close enough to put a boot or a puddle under them.
+constexpr float arrowsRow = 190;
+
+/// Raises the foot of its object by as much of that row as the screen is taller than 16:9.
+class Footroom : public Component {
+public:
+    explicit Footroom(float height) : height_(height) {}
+
+    void onFrame(float /*dt*/) override {
+        const float spare = world().find<Canvas>().size().y - Canvas::designedSize.y;
+        const float raised = std::clamp(spare, 0.0F, height_);
+        object().layout.size.y = -raised;
+        object().setLocalPosition({object().localPosition().x, raised / 2, 0});
+    }
+
+private:
+    float height_;
+};
+
 Label& addBanner(Object& popup, std::string labelName) {
     Object& banner = tilted(addImage(popup, "banner", "ui/kit/ribbon_gold", {{0, 340}, {1440, 170}}).object(), 1.5F);
     return addLabel(banner, std::move(labelName), heading(84), filling({120, 30}, {0, 12}));
@@ -63,6 +86,7 @@ void addStoryViewer(const MenuBuilder& builder) {
     Object& desk = animate(addBox(viewer, "desk"), "unroll");
     stories.comicGeneral.object =
         addBox(desk, "comicGeneral", {{0, 0}, {Strip::pageWidth, 0}, anchor::bottom, anchor::top});
+    stories.comicGeneral.object->add<Footroom>(arrowsRow);
     addStoryComics(*stories.comicGeneral.object);
     stories.preparePage = [&comics = *stories.comicGeneral.object](std::string_view story, int page) {
         return prepareStoryPage(comics, story, page);
