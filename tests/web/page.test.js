@@ -341,27 +341,50 @@ test('the page', async (suite) => {
     assert.deepEqual(phone.errors, []);
   });
 
-  await suite.test('is played in one tab at a time', async (t) => {
-    const first = await browser.open(t);
-    // Past the frame that takes the loading bar away, a tab wants frames only to play.
-    await first.frames(1);
-    const second = await first.openTab();
+  await suite.test('is played in one tab at a time, with locks or without', async (t) => {
     const says = (tab) => tab.page.evaluate(() => document.querySelector('#elsewhere:not([hidden]) p')?.textContent);
-    assert.equal(await says(second), 'Trunvale is open in another tab.');
-    assert.equal(await second.page.evaluate(() => wantsFrames()), false);
-    // It waits without the program and the assets, which a phone has little memory for twice.
-    assert.deepEqual(second.requests.filter((url) => url.endsWith('.bin')), []);
+    // As on an address that is not a secure context.
+    const withoutLocks = () => delete Navigator.prototype.locks;
+    for (const before of [undefined, withoutLocks]) {
+      const first = await browser.open(t, { before });
+      // Past the frame that takes the loading bar away, a tab wants frames only to play.
+      await first.frames(1);
+      const second = await first.openTab();
+      assert.equal(await says(second), 'Trunvale is open in another tab.');
+      assert.equal(await second.page.evaluate(() => wantsFrames()), false);
+      // It waits without the program and the assets, which a phone has little memory for twice.
+      assert.deepEqual(second.requests.filter((url) => url.endsWith('.bin')), []);
 
-    await second.page.click('#elsewhere button');
+      await second.page.click('#elsewhere button');
+      await second.until(() => wantsFrames());
+      await second.frames(1);
+      await first.until(() => !wantsFrames());
+      assert.equal(await says(first), 'Trunvale is now open in another tab.');
+
+      await Promise.all([first.page.waitForEvent('load'), first.page.click('#elsewhere button')]);
+      await first.until(() => wantsFrames());
+      await second.until(() => !wantsFrames());
+      assert.equal(await says(second), 'Trunvale is now open in another tab.');
+
+      // A tab that waits takes the game by itself once the tab that played has closed.
+      const third = await first.openTab();
+      assert.equal(await says(third), 'Trunvale is open in another tab.');
+      await first.page.close();
+      await third.until(() => wantsFrames());
+      assert.equal(await says(third), undefined);
+      assert.equal(await says(second), 'Trunvale is now open in another tab.');
+    }
+  });
+
+  await suite.test('takes the lock of a tab that answers no more', async (t) => {
+    // As a tab that has just closed, whose lock the browser has yet to give back.
+    const first = await browser.open(t);
+    await first.frames(1);
+    await first.evaluate(() => { BroadcastChannel.prototype.postMessage = () => {}; });
+    const second = await first.openTab();
     await second.until(() => wantsFrames());
-    await second.frames(1);
     await first.until(() => !wantsFrames());
-    assert.equal(await says(first), 'Trunvale is now open in another tab.');
-
-    await Promise.all([first.page.waitForEvent('load'), first.page.click('#elsewhere button')]);
-    await first.until(() => wantsFrames());
-    await second.until(() => !wantsFrames());
-    assert.equal(await says(second), 'Trunvale is now open in another tab.');
+    assert.deepEqual([...first.errors, ...second.errors], []);
   });
 
   await suite.test('keeps aside what it cannot read, and plays on when the storage is full', async (t) => {
