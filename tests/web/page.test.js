@@ -313,6 +313,35 @@ test('the page', async (suite) => {
     assert.deepEqual(phone.errors, []);
   });
 
+  await suite.test('plays where the browser has no room to keep it, and says that it will not start offline', async (t) => {
+    // As on a phone with a nearly full disk: not even the program has room.
+    const quota = 100000;
+    const phone = await browser.open(t, { quota });
+    for (const visit of ['first', 'return']) {
+      if (visit === 'return') await phone.load();
+      assert.equal(await phone.trouble(), null, visit);
+      const twins = await Twins.start(phone, t, await temporaryFolder(t));
+      await twins.wait(2);
+      const told = await twins.differenceFromDriver(`phone-not-offline-${visit}`);
+      assert.ok(told > 0.002, `${visit}: ${100 * told}% of the page differs from the driver's picture`);
+      // Said once, though no file of the version was kept.
+      await reachMainMenu(twins);
+      await twins.expectSamePicture(`phone-menu-not-offline-${visit}`);
+    }
+    assert.deepEqual(phone.errors, []);
+
+    // It is told in the logo's frames, which a phone runs while the menu's delivery brings the words to say it with.
+    t.after(() => (browser.server.trickle = null));
+    browser.server.trickle = `/${published.deliveries[1].file}`;
+    const early = await browser.open(t, { quota, early: true });
+    while (!(await early.evaluate(() => performance.getEntriesByName('delivered menu').length > 0))) {
+      await early.frames(1);
+    }
+    await early.frames(60);
+    assert.equal(await early.trouble(), null);
+    assert.deepEqual(early.errors, []);
+  });
+
   await suite.test('plays its version while it fetches the next, and plays that from the next launch', async (t) => {
     const phone = await browser.open(t);
     await untilCached(phone, siteFiles);
