@@ -3,8 +3,8 @@
 //
 // Where the browser has no locks, as on an address that is not a secure context, the tabs tell each other on a channel
 // when they begin to play, and the one that began last plays. On that channel the tab that plays also answers a tab
-// that waits, which takes the game as soon as nobody answers: a tab that closes says nothing, and its lock may outlive
-// it by seconds.
+// that waits, which takes the game once nobody has answered for a while: a tab that closes says nothing, and its lock
+// may outlast it.
 
 import { showElsewhere } from './covers.js';
 
@@ -15,8 +15,10 @@ const channel = new BroadcastChannel('trunvale');
 const claims = !navigator.locks;
 // Long enough for the longest frames of a slow phone, as the one that builds a race.
 const answerWithin = 500;
-// How often a tab that waits asks whether the other still plays.
+// How often a tab that waits asks whether the other still plays, and for how long it hears nothing before it takes the
+// game: a tab that plays may be busy for a moment, but not for seconds.
 const askEvery = 1000;
+const silence = 3000;
 
 /** While this tab plays: when it began, and a number to tell apart two tabs that began at once. */
 let playing = null;
@@ -114,10 +116,11 @@ export function playAlone(onTaken) {
     const wait = async () => {
       if (wantsToPlayHere()) return take();
       if (await guard.mayTake()) return play();
-      while (await anotherPlays()) {
+      for (let heard = Date.now(); Date.now() - heard < silence;) {
         if (taking) return;
         showElsewhere('elsewhere', take);
         await new Promise((later) => setTimeout(later, askEvery));
+        if (await anotherPlays()) heard = Date.now();
       }
       take();
     };
