@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <random>
+#include <utility>
 
 #include "platform/ui/Input.h"
 #include "scenes/Game.h"
@@ -29,10 +30,12 @@ void App::frame(float seconds, Vec2 screenSize) {
     world_.screenSize = glm::max(screenSize, Vec2{1});
     keys_.moveFingers();
     world_.runFrame(seconds);
-    // The store is made with the first scene, and told once it has loaded.
-    if (auto* store = progressNotKept_ ? world_.tryFind<DadesGuardadesManager>() : nullptr) {
-        store->warnProgressNotKept();
-        progressNotKept_ = false;
+    // The store is made with the first scene, and told once it has loaded and its words have arrived, which come
+    // after the logo's.
+    auto* store = progressNotKept_ || notKeptOffline_ ? world_.tryFind<DadesGuardadesManager>() : nullptr;
+    if (store && assets_.hasArrived("text/saves.toml")) {
+        if (std::exchange(progressNotKept_, false)) store->warnProgressNotKept();
+        if (std::exchange(notKeptOffline_, false)) store->warnNotKeptOffline();
     }
     if (mixer_) mixer_->update(began);
     gpu_->draw(world_, began);

@@ -33,6 +33,8 @@ public:
 
     /// For a host that can keep nothing of the data folder. The player is told at the next frame.
     void warnProgressNotKept() { progressNotKept_ = true; }
+    /// For a page whose browser has no room to keep the game, which will then not start offline. Told likewise.
+    void warnNotKeptOffline() { notKeptOffline_ = true; }
 
     /// For as long as the host runs no frames, as when the page is hidden or the window minimised. A race pauses.
     void setSuspended(bool suspended);
@@ -54,6 +56,7 @@ private:
     Keys keys_{world_};
     std::set<int> fingersDown_;
     bool progressNotKept_ = false;
+    bool notKeptOffline_ = false;
 };
 
 }  // namespace trunvale

@@ -31,6 +31,8 @@ public:
 
     /// For a host that can keep nothing: the player is told so, and not about each save that fails.
     void warnProgressNotKept();
+    /// For a page whose browser has no room to keep the game: the player is told that it will not start offline.
+    void warnNotKeptOffline() { tell("saves.notKeptOffline"); }
 
     void onCreate() override;
     void onStart() override { LoadDades(); }

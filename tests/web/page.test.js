@@ -313,6 +313,35 @@ test('the page', async (suite) => {
     assert.deepEqual(phone.errors, []);
   });
 
+  await suite.test('plays where the browser has no room to keep it, and says that it will not start offline', async (t) => {
+    // As on a phone with a nearly full disk: not even the program has room.
+    const quota = 100000;
+    const phone = await browser.open(t, { quota });
+    for (const visit of ['first', 'return']) {
+      if (visit === 'return') await phone.load();
+      assert.equal(await phone.trouble(), null, visit);
+      const twins = await Twins.start(phone, t, await temporaryFolder(t));
+      await twins.wait(2);
+      const told = await twins.differenceFromDriver(`phone-not-offline-${visit}`);
+      assert.ok(told > 0.002, `${visit}: ${100 * told}% of the page differs from the driver's picture`);
+      // Said once, though no file of the version was kept.
+      await reachMainMenu(twins);
+      await twins.expectSamePicture(`phone-menu-not-offline-${visit}`);
+    }
+    assert.deepEqual(phone.errors, []);
+
+    // It is told in the logo's frames, which a phone runs while the menu's delivery brings the words to say it with.
+    t.after(() => (browser.server.trickle = null));
+    browser.server.trickle = `/${published.deliveries[1].file}`;
+    const early = await browser.open(t, { quota, early: true });
+    while (!(await early.evaluate(() => performance.getEntriesByName('delivered menu').length > 0))) {
+      await early.frames(1);
+    }
+    await early.frames(60);
+    assert.equal(await early.trouble(), null);
+    assert.deepEqual(early.errors, []);
+  });
+
   await suite.test('plays its version while it fetches the next, and plays that from the next launch', async (t) => {
     const phone = await browser.open(t);
     await untilCached(phone, siteFiles);
@@ -341,27 +370,50 @@ test('the page', async (suite) => {
     assert.deepEqual(phone.errors, []);
   });
 
-  await suite.test('is played in one tab at a time', async (t) => {
-    const first = await browser.open(t);
-    // Past the frame that takes the loading bar away, a tab wants frames only to play.
-    await first.frames(1);
-    const second = await first.openTab();
+  await suite.test('is played in one tab at a time, with locks or without', async (t) => {
     const says = (tab) => tab.page.evaluate(() => document.querySelector('#elsewhere:not([hidden]) p')?.textContent);
-    assert.equal(await says(second), 'Trunvale is open in another tab.');
-    assert.equal(await second.page.evaluate(() => wantsFrames()), false);
-    // It waits without the program and the assets, which a phone has little memory for twice.
-    assert.deepEqual(second.requests.filter((url) => url.endsWith('.bin')), []);
+    // As on an address that is not a secure context.
+    const withoutLocks = () => delete Navigator.prototype.locks;
+    for (const before of [undefined, withoutLocks]) {
+      const first = await browser.open(t, { before });
+      // Past the frame that takes the loading bar away, a tab wants frames only to play.
+      await first.frames(1);
+      const second = await first.openTab();
+      assert.equal(await says(second), 'Trunvale is open in another tab.');
+      assert.equal(await second.page.evaluate(() => wantsFrames()), false);
+      // It waits without the program and the assets, which a phone has little memory for twice.
+      assert.deepEqual(second.requests.filter((url) => url.endsWith('.bin')), []);
 
-    await second.page.click('#elsewhere button');
+      await second.page.click('#elsewhere button');
+      await second.until(() => wantsFrames());
+      await second.frames(1);
+      await first.until(() => !wantsFrames());
+      assert.equal(await says(first), 'Trunvale is now open in another tab.');
+
+      await Promise.all([first.page.waitForEvent('load'), first.page.click('#elsewhere button')]);
+      await first.until(() => wantsFrames());
+      await second.until(() => !wantsFrames());
+      assert.equal(await says(second), 'Trunvale is now open in another tab.');
+
+      // A tab that waits takes the game by itself once the tab that played has closed.
+      const third = await first.openTab();
+      assert.equal(await says(third), 'Trunvale is open in another tab.');
+      await first.page.close();
+      await third.until(() => wantsFrames());
+      assert.equal(await says(third), undefined);
+      assert.equal(await says(second), 'Trunvale is now open in another tab.');
+    }
+  });
+
+  await suite.test('takes the lock of a tab that answers no more', async (t) => {
+    // As a tab that has just closed, whose lock the browser has yet to give back.
+    const first = await browser.open(t);
+    await first.frames(1);
+    await first.evaluate(() => { BroadcastChannel.prototype.postMessage = () => {}; });
+    const second = await first.openTab();
     await second.until(() => wantsFrames());
-    await second.frames(1);
     await first.until(() => !wantsFrames());
-    assert.equal(await says(first), 'Trunvale is now open in another tab.');
-
-    await Promise.all([first.page.waitForEvent('load'), first.page.click('#elsewhere button')]);
-    await first.until(() => wantsFrames());
-    await second.until(() => !wantsFrames());
-    assert.equal(await says(second), 'Trunvale is now open in another tab.');
+    assert.deepEqual([...first.errors, ...second.errors], []);
   });
 
   await suite.test('keeps aside what it cannot read, and plays on when the storage is full', async (t) => {

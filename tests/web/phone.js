@@ -153,9 +153,10 @@ export class Phone {
 
   /**
    * `before` is a function to run in the page first, `block` a file whose download fails, `route` a pattern of files
-   * and what to do with their requests, and `early` as for `load`.
+   * and what to do with their requests, `quota` the bytes that the browser may keep for the site, and `early` as for
+   * `load`.
    */
-  static async open(browser, url, test, { device = phone, before, block, route, early } = {}) {
+  static async open(browser, url, test, { device = phone, before, block, route, quota, early } = {}) {
     // What the page's service worker downloads passes by the routes.
     const serviceWorkers = block || route ? 'block' : 'allow';
     const context = await browser.newContext({
@@ -166,6 +167,9 @@ export class Phone {
     await opened.#open(await context.newPage());
     if (block) await opened.page.route(`**/${block}`, (refused) => refused.fulfill({ status: 503 }));
     if (route) await opened.page.route(...route);
+    if (quota) {
+      await opened.protocol.send('Storage.overrideQuotaForOrigin', { origin: new URL(url).origin, quotaSize: quota });
+    }
     await opened.load({ early });
     return opened;
   }

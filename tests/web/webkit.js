@@ -96,6 +96,7 @@ class WebDriver {
 
 class WebKitPhone extends Phone {
   #session;
+  #tab;
   #fingerDown = false;
 
   static async open(webDriver, url, test, device = phone) {
@@ -105,27 +106,49 @@ class WebKitPhone extends Phone {
     test.after(session.end);
     const opened = Object.assign(new WebKitPhone(), { url, device });
     opened.#session = session;
+    opened.#tab = await session('GET', '/window');
     await opened.#fitWindow();
     await opened.load();
     return opened;
   }
 
+  /** Another tab of the same browser, which its commands switch to. */
+  async openTab() {
+    const { handle } = await this.#send('POST', '/window/new', { type: 'tab' });
+    const tab = Object.assign(new WebKitPhone(), { url: this.url, device: this.device });
+    [tab.#session, tab.#tab] = [this.#session, handle];
+    await tab.load();
+    return tab;
+  }
+
+  async close() {
+    await this.#send('DELETE', '/window');
+    this.#session.tab = null;
+  }
+
+  /** Sends a command to this tab. */
+  async #send(method, path, body) {
+    if (this.#session.tab !== this.#tab) await this.#session('POST', '/window', { handle: this.#tab });
+    this.#session.tab = this.#tab;
+    return this.#session(method, path, body);
+  }
+
   /** The window is the page and the browser's bar above it. */
   async #fitWindow() {
     const { width, height } = this.device.viewport;
-    await this.#session('POST', '/window/rect', { width, height });
+    await this.#send('POST', '/window/rect', { width, height });
     const [innerWidth, innerHeight] = await this.evaluate(() => [innerWidth, innerHeight]);
-    await this.#session('POST', '/window/rect', { width: 2 * width - innerWidth, height: 2 * height - innerHeight });
+    await this.#send('POST', '/window/rect', { width: 2 * width - innerWidth, height: 2 * height - innerHeight });
   }
 
   async load() {
-    await this.#session('POST', '/url', { url: this.url });
+    await this.#send('POST', '/url', { url: this.url });
     await this.until(waitedFor, false);
   }
 
   /** Runs `script` in the page, and gathers the errors that the page has seen so far. */
   async evaluate(script, argument) {
-    const { value, errors } = await this.#session('POST', '/execute/async', {
+    const { value, errors } = await this.#send('POST', '/execute/async', {
       script: `const done = arguments[1];
         Promise.resolve().then(() => (${script})(arguments[0])).then(
           (value) => done({ value, errors: window.errorsSeen?.splice(0) ?? [] }),
@@ -145,7 +168,7 @@ class WebKitPhone extends Phone {
   }
 
   async screenshot(path) {
-    const png = Buffer.from(await this.#session('GET', '/screenshot'), 'base64');
+    const png = Buffer.from(await this.#send('GET', '/screenshot'), 'base64');
     await writeFile(path, png);
     return png;
   }
@@ -168,7 +191,7 @@ class WebKitPhone extends Phone {
   }
 
   #act(actions) {
-    return this.#session('POST', '/actions', {
+    return this.#send('POST', '/actions', {
       actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }],
     });
   }

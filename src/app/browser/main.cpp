@@ -67,6 +67,11 @@ EMSCRIPTEN_KEEPALIVE void warnProgressNotKept(App* app) {
     app->warnProgressNotKept();
 }
 
+/// For a browser that has no room to keep the game's files: the player is told that it will not start offline.
+EMSCRIPTEN_KEEPALIVE void warnNotKeptOffline(App* app) {
+    app->warnNotKeptOffline();
+}
+
 EMSCRIPTEN_KEEPALIVE Assets* assetsOf(App* app) {
     return &app->assets();
 }

@@ -17,12 +17,32 @@ async function hashOf(bytes) {
   return Array.from(digest, (byte) => byte.toString(16).padStart(2, '0')).join('');
 }
 
-/** Keeps a downloaded file if it is whole and of this version, and rejects otherwise. */
-async function keep(cache, path, response) {
+/** Gives a downloaded file to be kept if it is whole and of this version, and rejects otherwise. */
+async function check(path, response) {
   if (!response.ok) throw new Error(`${path}: ${response.status}`);
   const bytes = await response.arrayBuffer();
   if ((await hashOf(bytes)) !== files[path]) throw new Error(`${path} is not of this version`);
-  await cache.put(urlOf(path), new Response(bytes, response));
+  return new Response(bytes, response);
+}
+
+/**
+ * Where the browser has no room for the version, as on a phone with a nearly full disk, the pages play what the network
+ * brings, and are told that the game will not start without it. Nothing more is brought for the cache.
+ */
+let full = false;
+
+async function put(cache, path, checked) {
+  try {
+    await cache.put(urlOf(path), checked);
+  } catch (error) {
+    full = true;
+    for (const page of await self.clients.matchAll()) page.postMessage('not kept');
+    throw error;
+  }
+}
+
+async function keep(cache, path, response) {
+  await put(cache, path, await check(path, response));
 }
 
 function track(path, kept) {
@@ -62,9 +82,10 @@ async function serve(path) {
   const response = await fetch(urlOf(path), { cache: 'no-cache' });
   if (!response.ok || !response.body) return response;
   const [toPage, toCache] = response.body.tee();
-  const keeping = track(path, keep(cache, path, new Response(toCache, response)));
-  // The page's download fails, rather than ends, if the file was not this version's.
-  const checked = new TransformStream({ flush: () => keeping });
+  const checking = check(path, new Response(toCache, response));
+  track(path, checking.then((checked) => put(cache, path, checked)));
+  // The page's download fails, rather than ends, if the file was not this version's; but not if it cannot be kept.
+  const checked = new TransformStream({ flush: () => checking });
   return new Response(toPage.pipeThrough(checked), response);
 }
 
@@ -85,7 +106,7 @@ self.addEventListener('activate', (event) => {
 
 // The page has started: what it did not need yet is brought in the background.
 self.addEventListener('message', (event) => {
-  if (event.data === 'started') event.waitUntil(fill().catch((error) => console.warn(String(error))));
+  if (event.data === 'started' && !full) event.waitUntil(fill().catch((error) => console.warn(String(error))));
 });
 
 self.addEventListener('fetch', (event) => {

@@ -3,7 +3,7 @@
 import { hideLoading, showProgress, showTrouble, showUpright } from './covers.js';
 import { goFullScreenOnFirstTouch, listenToInput } from './input.js';
 import { deliver, download, fetchBuild, gunzip, mark, receive, runProgram, runScript } from './loading.js';
-import { keepOffline, tellStarted } from './offline.js';
+import { keepOffline, tellStarted, whenNotKept } from './offline.js';
 import { decodeInWorker, decodePicture } from './pictures.js';
 import { prepareRehearsal, rehearse, share, stopRehearsing } from './rehearsal.js';
 import { askToKeepForGood, restoreData, stopStoring, storeData } from './storage.js';
@@ -217,6 +217,7 @@ async function start() {
   rehearse(module, script, build.deliveries);
   // The worker fills in what is left only once the deliveries are in, so as not to share the line with them.
   downloadLater(build.deliveries.slice(1)).then(tellStarted, (error) => fail('download', error));
+  whenNotKept(() => call('warnNotKeptOffline'));
   watchGraphics();
   runOrRest();
   requestAnimationFrame(hideLoading);

@@ -4,6 +4,15 @@ const workers = navigator.serviceWorker;
 // A worker that is slow to start must not hold up a first visit for long: the page then downloads by itself.
 const longestWait = 3000;
 
+// The worker says so at every file that it has no room for; the page hears it once.
+let notKept = false;
+let onNotKept = () => {};
+workers?.addEventListener('message', ({ data }) => {
+  if (data !== 'not kept' || notKept) return;
+  notKept = true;
+  onNotKept();
+});
+
 /** Resolves once the worker serves what the page downloads, or at once where there is none. */
 export async function keepOffline() {
   if (!workers) return;
@@ -25,4 +34,10 @@ export async function keepOffline() {
 /** Lets the worker bring in the background what the page has not needed yet. */
 export function tellStarted() {
   workers?.controller?.postMessage('started');
+}
+
+/** Calls `tell` once the worker has said that it has no room to keep this version: the game will not start offline. */
+export function whenNotKept(tell) {
+  if (notKept) tell();
+  else onNotKept = tell;
 }
