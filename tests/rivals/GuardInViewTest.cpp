@@ -1,47 +1,14 @@
-#include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Composer.h"
-#include "platform/render/Figure.h"
 #include "platform/render/Sprite.h"
 #include "rivals/BothWays.h"
 #include "rivals/SecurityGuardController.h"
+#include "support/Drawn.h"
 
 namespace trunvale {
 namespace {
 
 using N = NivellManager;
-
-template <class Visit>
-void forEachShownSprite(const Object& object, const Affine& place, const Visit& visit) {
-    if (!object.isActive() || object.pose.hidden) return;
-    if (Sprite* sprite = object.tryGet<Sprite>(); sprite && sprite->isEnabled() && sprite->shown())
-        visit(*sprite, place);
-    for (const auto& child : object.children()) forEachShownSprite(*child, place * seenFrame(*child, Vec2{0}), visit);
-}
-
-/// Where the pictures on and below a part of a puppet are drawn, in pixels, as its clips pose it now.
-Rect drawnArea(const Camera& camera, const Object& puppet, std::string_view part) {
-    if (Animator* animator = puppet.animator()) animator->settle();
-    std::optional<Rect> area;
-    const auto add = [&](const Object& object, const Affine& place) {
-        forEachShownSprite(object, place, [&](const Sprite& sprite, const Affine& at) {
-            const Rect bounds = at.bounds(sprite.shown()->bounds);
-            for (const Vec2 corner :
-                 {bounds.min, bounds.max, Vec2{bounds.min.x, bounds.max.y}, Vec2{bounds.max.x, bounds.min.y}}) {
-                const Vec2 pixel = camera.screenPointOf(puppet.toWorld({corner, 0}));
-                area = area ? area->including(pixel) : Rect{pixel, pixel};
-            }
-        });
-    };
-    // The place of the part within the puppet, as the puppet's drawing finds it.
-    const Object& wanted = puppet.descendant(part);
-    std::vector<const Object*> path;
-    for (const Object* at = &wanted; at != &puppet; at = at->parent()) path.push_back(at);
-    Affine place = Affine::from(puppet.pose.offset, puppet.pose.rotation, puppet.pose.scale);
-    for (auto at = path.rbegin(); at != path.rend(); ++at) place = place * seenFrame(**at, Vec2{0});
-    add(wanted, place);
-    return area.value();
-}
 
 /// A player followed by the guard, who dives five seconds after he comes.
 class Guard : public BothWays {
