@@ -53,18 +53,16 @@ TEST_P(Guard, LandsBehindTheCartAndNotOverItWhileThePlayerSitsClearOfItsHandle) 
 
     // The guard in red and the cart in blue, to tell their quads apart.
     const auto paint = [](const Object& puppet, const char* part, Colour colour) {
-        forEachShownSprite(puppet.descendant(part), {},
-                           [&](const Sprite& sprite, const Affine&) { const_cast<Sprite&>(sprite).colour = colour; });
+        forEachShownSprite(puppet.descendant(part), {}, [&](Sprite& sprite, const Affine&) { sprite.colour = colour; });
     };
     paint(guardsPuppet(), "figura", {.r = 1, .g = 0, .b = 0});
     paint(playersPuppet(), "carro", {.r = 0, .g = 0, .b = 1});
     Composer composer;
     const auto& vertices = composer.paint(aisle.game.world()).vertices();
     const auto areaOf = [&](std::size_t first) {
-        Rect area{Vec2{vertices[first].position} / vertices[first].position.w, {}};
-        area.max = area.min;
-        for (std::size_t k = first; k < first + 4; ++k)
-            area = area.including(Vec2{vertices[k].position} / vertices[k].position.w);
+        const auto corner = [&](std::size_t k) { return Vec2{vertices[k].position} / vertices[k].position.w; };
+        Rect area{corner(first), corner(first)};
+        for (std::size_t k = first + 1; k < first + 4; ++k) area = area.including(corner(k));
         return area;
     };
     const auto is = [&](std::size_t first, int channel) {
