@@ -17,7 +17,6 @@
 namespace trunvale {
 namespace {
 
-constexpr float warningSeconds = 0.6F;
 /// From the middle of the view, towards where the player is going.
 constexpr float warningDistance = 0.4F * Canvas::designedSize.x;
 
@@ -124,7 +123,7 @@ void PartidaManager::MostrarAlarmaObstacle(Warning tipusAlarma, float posicioEnZ
     marker.setLocalPosition({direccio * warningDistance, height, 0});
     marker.setLocalScale(marker.localScale() * Vec3{direccio, 1, 1});
     marker.child(static_cast<int>(tipusAlarma)).setActive(true);
-    marker.removeAfter(warningSeconds);
+    marker.removeAfter(Hud::warningSeconds);
 }
 
 }  // namespace trunvale

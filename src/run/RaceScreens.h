@@ -30,6 +30,8 @@ struct Hud {
     /// How high above the bottom of the screen a warning's centre must stay, so as to show whole above the buttons and
     /// the ranking: the sprint button, the tallest of them, reaches 301 units up.
     static constexpr float lowestWarning = 380;
+    /// How long a warning shows.
+    static constexpr float warningSeconds = 0.6F;
 
     Ref<Label> levelText, pasilloText;
     Ref<Object> botoTurbo, botoAmagarse, botoArma, botoKeepPressing, botoPause;

@@ -31,8 +31,9 @@ void addZones(Object& scene) {
     // Short enough for a player at turbo speed to reach the office man before he turns round.
     addZone(zones, tags::detector, -0.8F, 0.8F);
     addZone(zones, tags::detectorVelles, -4.5F, 4.5F);
-    // A warning ends just as its prop comes into view.
-    addZone(zones, tags::detectorAlarma, 2, 18);
+    // The view shows 12 ahead of the player. A warning begins far enough beyond it to be over before its prop comes
+    // into view at the player's fastest, in the final sprint at the turbo's speed, so that it never sits on the prop.
+    addZone(zones, tags::detectorAlarma, 2, 26);
 }
 
 void addFigure(ProtagonistaController& player) {

@@ -1,5 +1,6 @@
 #include "scenes/rivals/Figures.h"
 
+#include "platform/render/Figure.h"
 #include "rivals/SecurityGuardController.h"
 #include "rivals/figures/AvarController.h"
 #include "rivals/figures/DespistatController.h"
@@ -79,6 +80,8 @@ void buildGuard(Object& root) {
     auto& guard = root.add<SecurityGuardController>();
     Animator& puppet = dress(root, guard.rival, {"cast/security", 1.3F, "figura"});
     root.add<Skins>(puppet);
+    // He runs and dives on the player's line, so he is drawn behind the player: he lands behind the cart, not on it.
+    puppet.object().figure()->order = -1;
 
     // His clip switches this joint on as he lands, on the place where the player was.
     Object& hit = puppet.object().child("hit");
