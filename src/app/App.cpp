@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <random>
+#include <utility>
 
 #include "platform/ui/Input.h"
 #include "scenes/Game.h"
@@ -30,9 +31,11 @@ void App::frame(float seconds, Vec2 screenSize) {
     keys_.moveFingers();
     world_.runFrame(seconds);
     // The store is made with the first scene, and told once it has loaded.
-    if (auto* store = progressNotKept_ ? world_.tryFind<DadesGuardadesManager>() : nullptr) {
-        store->warnProgressNotKept();
-        progressNotKept_ = false;
+    if (auto* store =
+            progressNotKept_ || notSaved_ || progressUnreadable_ ? world_.tryFind<DadesGuardadesManager>() : nullptr) {
+        if (std::exchange(progressNotKept_, false)) store->warnProgressNotKept();
+        if (std::exchange(notSaved_, false)) store->warnNotSaved();
+        if (std::exchange(progressUnreadable_, false)) store->warnProgressUnreadable();
     }
     if (mixer_) mixer_->update(began);
     gpu_->draw(world_, began);

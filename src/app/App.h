@@ -33,6 +33,10 @@ public:
 
     /// For a host that can keep nothing of the data folder. The player is told at the next frame.
     void warnProgressNotKept() { progressNotKept_ = true; }
+    /// For a host that keeps the data folder after the save has returned, and then failed to. Told at the next frame.
+    void warnNotSaved() { notSaved_ = true; }
+    /// For a host that found progress it could not read at all, and kept it aside: the player begins a new game.
+    void warnProgressUnreadable() { progressUnreadable_ = true; }
 
     /// For as long as the host runs no frames, as when the page is hidden or the window minimised. A race pauses.
     void setSuspended(bool suspended);
@@ -54,6 +58,8 @@ private:
     Keys keys_{world_};
     std::set<int> fingersDown_;
     bool progressNotKept_ = false;
+    bool notSaved_ = false;
+    bool progressUnreadable_ = false;
 };
 
 }  // namespace trunvale
