@@ -211,6 +211,6 @@ test('the saved progress in the page', async (suite) => {
     const relaunched = await launchKeeping(profile);
     t.after(() => relaunched.context.close());
     const again = await Phone.openIn(relaunched.context, browser.server.url, { at: blank });
-    assert.equal((await again.stored()).trunvale, kept);
+    assert.ok((await again.stored()).trunvale === kept, 'the save made two seconds before the browser was killed is lost');
   });
 });
