@@ -37,6 +37,49 @@ std::optional<SerializeData> readSave(const std::string& path, std::error_code& 
     return bytes ? nrbf::read(*bytes) : std::nullopt;
 }
 
+void keepAside(const World& world, const std::string& path, std::string_view why) {
+    std::error_code error;
+    std::string spare = path + ".unreadable";
+    for (int n = 2; std::filesystem::exists(spare, error); ++n) spare = path + ".unreadable" + std::to_string(n);
+    std::filesystem::rename(path, spare, error);
+    world.logError("The save file " + path + " " + std::string(why) +
+                   (error ? ", and cannot be moved aside: " + error.message() : "; it is kept as " + spare));
+    reportChange(world);
+}
+
+/// In place of a save that is missing or was kept aside. It is written back as the save at once: a launch that ended
+/// before its first save would otherwise find no save the next time, and the save after would keep that new game as
+/// the last whole one.
+Loaded loadLastWholeSave(const World& world, bool saveMissing) {
+    const std::string& folder = world.services().dataFolder;
+    const std::string path = pathIn(folder), previous = previousPathIn(folder);
+    std::error_code error;
+    auto bytes = readFile(previous, largestSave, &error);
+    auto snapshot = bytes ? nrbf::read(*bytes) : std::nullopt;
+    if (!snapshot) {
+        if (error == std::errc::no_such_file_or_directory) {
+            return {{}, saveMissing ? Loaded::From::Nowhere : Loaded::From::Damaged};
+        }
+        // The saves that follow would write over it.
+        if (!error || error == std::errc::file_too_large) {
+            keepAside(world, previous, error ? "is too long" : "cannot be read");
+        } else {
+            world.logError("The save file " + previous + " cannot be opened (" + error.message() + ")");
+        }
+        return {{}, Loaded::From::Damaged};
+    }
+    if (const std::error_code failure = replaceFile(path, *bytes)) {
+        world.logError("Could not put the last whole save back in place of " + path + ": " + failure.message());
+    } else {
+        wholeSaves()[path] = std::move(*bytes);
+        reportChange(world);
+    }
+    world.logError(saveMissing
+                       ? "The save file " + path + " is missing, and the last whole save was loaded in its place"
+                       : "The last whole save was loaded in its place");
+    return {std::move(snapshot), Loaded::From::LastWholeSave};
+}
+
 }  // namespace
 
 std::string pathIn(const std::string& dataFolder) {
@@ -70,37 +113,26 @@ bool SaveDataToDisk(const World& world, const SerializeData& snapshot) {
 }
 
 Loaded LoadDataFromDisk(const World& world) {
-    const std::string& folder = world.services().dataFolder;
-    const std::string path = pathIn(folder);
+    const std::string path = pathIn(world.services().dataFolder);
     std::error_code error;
     if (auto snapshot = readSave(path, error)) return {std::move(snapshot), Loaded::From::File};
-    if (error == std::errc::no_such_file_or_directory) {
-        world.log("Save file not found in" + path);
-        return {};
-    }
+    const bool missing = error == std::errc::no_such_file_or_directory;
     // One that is too long is taken for damaged, which it must be.
-    if (error && error != std::errc::file_too_large) {
+    if (error && !missing && error != std::errc::file_too_large) {
         world.logError("The save file " + path + " cannot be opened (" + error.message() +
                        "); it is left as it is, and nothing will be saved over it");
         return {{}, Loaded::From::Untouchable};
     }
-    keepAside(world, error ? "is too long" : "cannot be read");
-    if (auto previous = readSave(previousPathIn(folder), error)) {
-        world.logError("The last whole save was loaded in its place");
-        return {std::move(previous), Loaded::From::LastWholeSave};
+    if (missing) {
+        world.log("Save file not found in" + path);
+    } else {
+        keepAside(world, path, error ? "is too long" : "cannot be read");
     }
-    return {{}, Loaded::From::Damaged};
+    return loadLastWholeSave(world, missing);
 }
 
 void keepAside(const World& world, std::string_view why) {
-    const std::string path = pathIn(world.services().dataFolder);
-    std::error_code error;
-    std::string spare = path + ".unreadable";
-    for (int n = 2; std::filesystem::exists(spare, error); ++n) spare = path + ".unreadable" + std::to_string(n);
-    std::filesystem::rename(path, spare, error);
-    world.logError("The save file " + path + " " + std::string(why) +
-                   (error ? ", and cannot be moved aside: " + error.message() : "; it is kept as " + spare));
-    reportChange(world);
+    keepAside(world, pathIn(world.services().dataFolder), why);
 }
 
 }  // namespace trunvale::SaveSystem

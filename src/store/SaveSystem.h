@@ -23,21 +23,24 @@ bool SaveDataToDisk(const World& world, const SerializeData& snapshot);
 
 struct Loaded {
     enum class From {
-        /// No file: the first launch.
+        /// Neither the file nor the last whole save: the first launch.
         Nowhere,
         File,
-        /// The file could not be understood and was kept aside, and the last whole save was read in its place.
+        /// The file was missing, or could not be understood and was kept aside, and the last whole save was read in
+        /// its place and written back as the file.
         LastWholeSave,
-        /// The same, without a last whole save to fall back on.
+        /// The same, without a last whole save to fall back on: one that cannot be understood is kept aside too.
         Damaged,
-        /// The file is there but could not be read. It is left as it is, and no save should replace it.
+        /// The file is there but could not be opened, or is no file but a pipe, a device or a folder. It is left as it
+        /// is, and no save should replace it.
         Untouchable,
     };
     std::optional<SerializeData> snapshot;
     From from = From::Nowhere;
 };
 
-/// A file that cannot be understood is logged and kept under another name, where no save will overwrite it.
+/// A file that cannot be understood is logged and kept under another name, where no save will overwrite it. What is
+/// not a file is not read.
 Loaded LoadDataFromDisk(const World& world);
 
 /// Keeps the save file under another name, where no save will overwrite it.

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,11 @@ struct SaveFile : testing::Test, Stage {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder.path())) names.push_back(entry.path().filename());
         std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::vector<std::string> temporaries() {
+        std::vector<std::string> names = filesBeside();
+        std::erase_if(names, [](const std::string& name) { return name.find(".new-") == std::string::npos; });
         return names;
     }
 };
@@ -264,6 +270,7 @@ TEST_F(SaveFile, ASaveThatFailsLeavesTheOldProgressAndIsToldOnceUntilOneWorks) {
         if (failure.name != "a host that cannot keep it") {
             EXPECT_EQ(readFile(path), old);
         }
+        EXPECT_THAT(temporaries(), ElementsAre());
 
         EXPECT_EQ(save(), "");
         EXPECT_EQ(nrbf::read(*readFile(path))->capitolsDesbloquejats, store.capitolsDesbloquejats);
@@ -302,6 +309,9 @@ TEST_F(SaveFile, AFileThatCannotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
     const std::vector<std::pair<std::string, std::function<void()>>> unopenable{
         {"a folder", [&] { fs::create_directory(path); }},
         {"a loop of links", [&] { fs::create_symlink(fs::path(path).filename(), path); }},
+        // Reading either would never end, or never begin.
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a device", [&] { fs::create_symlink("/dev/zero", path); }},
     };
     for (const auto& [name, make] : unopenable) {
         SCOPED_TRACE(name);
@@ -313,7 +323,7 @@ TEST_F(SaveFile, AFileThatCannotBeOpenedIsLeftAsItIsAndNeverWrittenOver) {
         store.SaveDades();
         EXPECT_EQ(notice(), "") << "the player knows already";
         EXPECT_THAT(filesBeside(), ElementsAre("myDadesGuardadesManager.dat"));
-        EXPECT_TRUE(fs::is_symlink(path) || fs::is_directory(path));
+        EXPECT_TRUE(fs::is_symlink(path) || fs::is_directory(path) || fs::is_fifo(path));
     }
 }
 
@@ -356,11 +366,63 @@ TEST_F(SaveFile, ADamagedSaveGivesBackTheLastWholeOneAndKeepsTheDamagedAside) {
         EXPECT_EQ(readFile(path + ".unreadable"), damaged);
         fs::remove(path + ".unreadable");
     }
-    // With nothing whole to fall back on, it is a new game as before, and the player hears of it too.
-    EXPECT_FALSE(replaceFile(SaveSystem::previousPathIn(folder.path()), "not a save"));
-    EXPECT_FALSE(replaceFile(path, "nor this"));
+}
+
+TEST_F(SaveFile, TheLastWholeSaveTakesThePlaceOfAMissingOrDamagedOneForGood) {
+    StoreFields first = scrambled();
+    const std::string previous = SaveSystem::previousPathIn(folder.path());
+    const std::vector<std::pair<std::string, std::function<void()>>> losses{
+        {"damaged", [&] { EXPECT_FALSE(replaceFile(path, "not a save")); }},
+        {"missing", [&] { fs::remove(path); }},
+    };
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        fs::remove(path + ".unreadable");
+        static_cast<StoreFields&>(launchOn(nrbf::write(first))).capitolsDesbloquejats = 40;
+        world.find<DadesGuardadesManager>().SaveDades();
+        lose();
+        EXPECT_EQ(launch().capitolsDesbloquejats, first.capitolsDesbloquejats);
+        EXPECT_EQ(notice(), text("saves.loadedPrevious"));
+        // The game is killed before it saves, and started again.
+        EXPECT_EQ(launch().capitolsDesbloquejats, first.capitolsDesbloquejats);
+        EXPECT_EQ(notice(), "") << "told once";
+        auto& store = world.find<DadesGuardadesManager>();
+        for (const int chapters : {41, 42}) {
+            store.capitolsDesbloquejats = chapters;
+            store.SaveDades();
+        }
+        EXPECT_EQ(nrbf::read(*readFile(previous))->capitolsDesbloquejats, 41);
+    }
+}
+
+TEST_F(SaveFile, ALastWholeSaveThatIsNotWholeEitherIsKeptAsideToo) {
+    const std::string previous = SaveSystem::previousPathIn(folder.path());
+    const std::vector<std::pair<std::string, std::function<void()>>> saves{
+        {"damaged", [&] { EXPECT_FALSE(replaceFile(path, "nor this")); }},
+        {"missing", [] {}},
+    };
+    for (const auto& [name, lose] : saves) {
+        SCOPED_TRACE(name);
+        for (const std::string& file : filesBeside()) fs::remove(folder.path() + "/" + file);
+        EXPECT_FALSE(replaceFile(previous, "not a save"));
+        lose();
+        // With nothing whole to fall back on, it is a new game as before, and the player hears of it.
+        auto& store = launch();
+        EXPECT_EQ(store.capitolsDesbloquejats, 0);
+        EXPECT_EQ(notice(), text("saves.startedAgain"));
+        store.SaveDades();
+        store.SaveDades();
+        EXPECT_EQ(readFile(previous + ".unreadable"), "not a save");
+        EXPECT_EQ(readFile(path + ".unreadable"),
+                  name == "damaged" ? std::optional<std::string>("nor this") : std::nullopt);
+    }
+    // One that cannot even be opened is left where it is.
+    for (const std::string& file : filesBeside()) fs::remove(folder.path() + "/" + file);
+    ASSERT_EQ(mkfifo(previous.c_str(), 0600), 0);
     EXPECT_EQ(launch().capitolsDesbloquejats, 0);
     EXPECT_EQ(notice(), text("saves.startedAgain"));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("cannot be opened")));
+    EXPECT_TRUE(fs::is_fifo(previous));
 }
 
 TEST_F(SaveFile, ASaveDamagedWhileTheGameRunsIsNotKeptAsTheLastWholeOne) {
@@ -388,6 +450,46 @@ TEST_F(SaveFile, AFileFarTooLongIsNotReadButKeptAside) {
     EXPECT_EQ(fs::file_size(path + ".unreadable"), std::uintmax_t{3} << 30);
 }
 
+/// A process that takes the folder and keeps it until it is killed.
+struct Holder {
+    pid_t process = 0;
+
+    explicit Holder(
+        const std::string& folder, const std::function<void()>& become = [] {}) {
+        int held[2];
+        EXPECT_EQ(pipe(held), 0);
+        process = fork();
+        if (process == 0) {
+            become();
+            // It says when it has the lock, for a question asked while it takes it would keep it from having it.
+            const char taken = takeFolder(folder) ? 0 : 1;
+            _exit(write(held[1], &taken, 1) == 1 ? pause() : 2);
+        }
+        char taken = 0;
+        EXPECT_EQ(read(held[0], &taken, 1), 1);
+        EXPECT_EQ(taken, 1);
+        close(held[0]);
+        close(held[1]);
+    }
+    ~Holder() {
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+    }
+};
+
+/// What another process is told when it tries to take the folder.
+std::error_code takeInAnother(
+    const std::string& folder, const std::function<void()>& become = [] {}) {
+    const pid_t child = fork();
+    if (child == 0) {
+        become();
+        _exit(takeFolder(folder).value());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return {WEXITSTATUS(status), std::generic_category()};
+}
+
 TEST_F(SaveFile, AWriteKilledHalfwayLeavesTheOldProgressAndItsOwnTemporaryFileThatNoLoadTakes) {
     auto& store = launchOn(nrbf::write(scrambled()));
     store.SaveDades();
@@ -410,37 +512,57 @@ TEST_F(SaveFile, AWriteKilledHalfwayLeavesTheOldProgressAndItsOwnTemporaryFileTh
         EXPECT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(readFile(path), old);
     }
-    std::vector<std::string> temporaries = filesBeside();
-    std::erase_if(temporaries, [](const std::string& name) { return name.find(".new") == std::string::npos; });
-    EXPECT_EQ(temporaries.size(), limits.size()) << "each writer had a temporary file of its own";
+    EXPECT_EQ(temporaries().size(), limits.size()) << "each writer had a temporary file of its own";
 
     EXPECT_FALSE(replaceFile(path + ".new", nrbf::write(StoreFields{})));
     EXPECT_EQ(static_cast<SerializeData&>(launch()).capitolsDesbloquejats, nrbf::read(*old)->capitolsDesbloquejats);
+    EXPECT_FALSE(takeInAnother(folder.path()));
+    EXPECT_THAT(temporaries(), ElementsAre()) << "the next copy to take the folder removes them";
 }
 
 TEST_F(SaveFile, OneProcessAtATimeTakesTheFolderAndItsDeathFreesIt) {
-    const auto takenByAnother = [&] {
-        const pid_t child = fork();
-        if (child == 0) _exit(takeFolder(folder.path()) ? 0 : 1);
-        int status = 0;
-        waitpid(child, &status, 0);
-        return WEXITSTATUS(status) == 1;
+    // Root may open anything, so in a folder that is not theirs the player is nobody.
+    const auto nobody = [] {
+        constexpr uid_t nobody = 65534;
+        if (getuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0)) _exit(3);
     };
-    int held[2];
-    ASSERT_EQ(pipe(held), 0);
-    const pid_t holder = fork();
-    if (holder == 0) {
-        // It says when it has the lock, for a question asked while it takes it would keep it from having it.
-        const char taken = takeFolder(folder.path()) ? 1 : 0;
-        _exit(write(held[1], &taken, 1) == 1 ? pause() : 2);
+    const auto themselves = [] {};
+    const std::vector<std::tuple<std::string, std::function<void()>, std::function<void()>>> folders{
+        {"a folder of their own", [] {}, themselves},
+        {"a lock file that is a folder", [&] { fs::create_directory(folder.path() + "/.lock"); }, themselves},
+        {"a folder that they may only read", [&] { fs::permissions(folder.path(), fs::perms(0555)); }, nobody},
+    };
+    for (const auto& [name, make, become] : folders) {
+        SCOPED_TRACE(name);
+        make();
+        {
+            const Holder holder(folder.path(), become);
+            EXPECT_EQ(takeInAnother(folder.path(), become), std::errc::operation_would_block);
+        }
+        EXPECT_FALSE(takeInAnother(folder.path(), become)) << "the lock went with the process";
     }
-    char taken = 0;
-    ASSERT_EQ(read(held[0], &taken, 1), 1);
-    ASSERT_EQ(taken, 1);
-    EXPECT_TRUE(takenByAnother());
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
-    EXPECT_FALSE(takenByAnother()) << "the lock went with the process";
+    fs::permissions(folder.path(), fs::perms::owner_all);
+}
+
+TEST_F(SaveFile, TheCopyThatTakesTheFolderRemovesTheTemporaryFilesOfWritesThatWereKilledAndNoOthers) {
+    std::optional<Holder> running(std::in_place, folder.path());
+    const std::vector<std::string> others{"myDadesGuardadesManager.dat", "myDadesGuardadesManager.dat.new",
+                                          "myDadesGuardadesManager.dat.new-ab", "notes.new-lettersAndMore"};
+    for (const std::string& name : others) std::ofstream(folder.path() + "/" + name) << "not temporary";
+    fs::create_directory(folder.path() + "/pictures.new-Q1w2E3");
+    for (const std::string name : {"myDadesGuardadesManager.dat.new-Q1w2E3", "x.previous.new-000aZz"}) {
+        std::ofstream(folder.path() + "/" + name) << "half a save";
+    }
+    const std::vector<std::string> all = filesBeside();
+    EXPECT_EQ(takeInAnother(folder.path()), std::errc::operation_would_block);
+    EXPECT_EQ(filesBeside(), all) << "the running copy may be writing them";
+
+    running.reset();
+    EXPECT_FALSE(takeInAnother(folder.path()));
+    std::vector<std::string> left = others;
+    left.push_back("pictures.new-Q1w2E3");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(filesBeside(), left);
 }
 
 TEST_F(SaveFile, ASecondStoreIsRemovedBeforeItLoads) {

@@ -1,6 +1,7 @@
 // The game in a window.
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -79,10 +80,19 @@ void waitWhileMinimised(const Window& window, App& app) {
 
 void play() {
     using Clock = std::chrono::steady_clock;
-    const std::string dataFolder = userDataFolder("trunvale");
-    // Two copies on one save would each write over what the other saved.
-    if (!takeFolder(dataFolder))
+    // A limit on the size of files would otherwise kill the game at the save that passes it, and that save is told.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto [dataFolder, homeless] = userDataFolder("trunvale");
+    if (homeless) {
+        std::fprintf(stderr, "trunvale: there is no home folder, so the progress is kept in %s\n", dataFolder.c_str());
+    }
+    // Two copies on one save would each write over what the other saved. A folder that could not be made takes no
+    // save either, and each save that fails is told.
+    if (const std::error_code error = takeFolder(dataFolder); error == std::errc::operation_would_block) {
         throw Error("Trunvale is already running on the progress in " + dataFolder + ": only one copy can play it");
+    } else if (error && error != std::errc::no_such_file_or_directory) {
+        throw Error("The progress in " + dataFolder + " cannot be locked against a second copy: " + error.message());
+    }
     Window window;
     App app(assetsBesideProgram(), dataFolder);
     for (auto last = Clock::now();;) {
