@@ -128,7 +128,7 @@ void DadesGuardadesManager::tell(std::string_view textKey) {
     if (!notice_) return;
     const std::string& words = text(textKey);
     world().log("The player is told: " + words);
-    notice_->show(words);
+    notice_->follow(words);
 }
 
 void DadesGuardadesManager::ResetejarValors() {

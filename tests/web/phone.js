@@ -159,7 +159,8 @@ export function keepInDatabase(values) {
     const store = database.transaction('progress', 'readwrite').objectStore('progress');
     if (values) {
       await settled(store.clear());
-      for (const [key, value] of Object.entries(values)) await settled(store.put(value, key));
+      // Not with `put`, the page's own, which a test may have fail.
+      for (const [key, value] of Object.entries(values)) await settled(store.add(value, key));
     }
     const [keys, all] = await Promise.all([settled(store.getAllKeys()), settled(store.getAll())]);
     database.close();

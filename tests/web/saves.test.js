@@ -38,7 +38,7 @@ const readOnly = () => {
   IDBFactory.prototype.open = () => { throw new DOMException('not here', 'InvalidStateError'); };
   Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
 };
-// A site whose storage is full, where every write fails.
+// A site whose storage is full, where every write of the page's fails.
 const full = () => {
   const put = IDBObjectStore.prototype.put;
   IDBObjectStore.prototype.put = function (...values) {
@@ -119,6 +119,8 @@ test('the saved progress in the page', async (suite) => {
       // Nothing is written at a launch, so a full storage is told at the first save.
       ['a full storage', { before: full, says: [] }],
       ['a damaged save', { stores: { trunvale: damaged }, says: [loadedPrevious] }],
+      // The save before is written back in its place, which fails.
+      ['a damaged save in a full storage', { before: full, stores: { trunvale: damaged }, says: [loadedPrevious, notSaved] }],
     ];
     const engines = { chromium: startBrowser, firefox: startFirefox, webkit: startWebKit };
     await Promise.all(Object.entries(engines).map(([engine, start]) => t.test(engine, async (t) => {
@@ -161,22 +163,22 @@ test('the saved progress in the page', async (suite) => {
     assert.deepEqual(await phone.stored(), { 'trunvale.unreadable': 'AAEC', 'trunvale.unreadable.2': '7' });
   });
 
-  await suite.test('loads the save before a damaged one, at this launch and at the next before any save', async (t) => {
+  await suite.test('loads the save before a damaged one, keeps both, and still has it at the next launch', async (t) => {
     const phone = await browser.open(t, { before: hearNotices, at: blank });
     await phone.stored({ trunvale: damaged });
     // The driver has the save before as its own, and says nothing.
     const data = await temporaryFolder(t);
     await writeFile(`${data}/${saveFile}`, await wholeSave(t));
-    for (const launch of ['first', 'next']) {
+    for (const [launch, says] of [['first', [loadedPrevious]], ['next', []]]) {
       await phone.load();
       const twins = await Twins.start(phone, t, data);
       await twins.wait(1);
       const told = (await phone.evaluate(() => window.told)).map(({ words }) => words);
-      assert.deepEqual(told, [loadedPrevious], `the ${launch} launch`);
+      assert.deepEqual(told, says, `the ${launch} launch`);
       const files = JSON.parse((await phone.stored()).trunvale);
       assert.equal(Buffer.from(files[`${saveFile}.unreadable`], 'base64').toString(), 'not a save');
-      assert.deepEqual(Object.keys(files).sort(), [`${saveFile}.previous`, `${saveFile}.unreadable`]);
-      if (launch !== 'next') continue;
+      assert.ok(files[`${saveFile}.previous`], Object.keys(files));
+      if (launch === 'first') continue;
       // A new player would be shown the story here, and not the chapters.
       await reachChapters(twins);
       await twins.expectSamePicture('phone-chapters-previous');
