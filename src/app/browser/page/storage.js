@@ -13,7 +13,7 @@ const isKept = (name) => [saveFile, `${saveFile}.previous`].includes(name) || na
 // or once this tab has no right to write.
 let database = null;
 let storage = null;
-// Told of each save that the database failed to keep, until one is kept again.
+// Hears of the first of a run of saves that the database failed to keep.
 let onFailure = () => {};
 let failing = false;
 
@@ -70,15 +70,17 @@ const localValues = {
 
 /**
  * What cannot be read at all is moved under a key of its own, where no save writes over it, as the desktop moves a
- * file that it cannot read.
+ * file that it cannot read. Gives that key.
  */
 async function keepAside(values, stored) {
   let aside = `${key}.unreadable`;
   for (let count = 2; (await values.get(aside)) !== undefined; ++count) aside = `${key}.unreadable.${count}`;
   await values.put(aside, stored);
   await values.remove(key);
-  console.error(`The saved progress could not be read, and is kept aside as ${aside}`);
+  return aside;
 }
+
+const tellKeptAside = (aside) => console.error(`The saved progress could not be read, and is kept aside as ${aside}`);
 
 /** Writes the files, or gives false where the stored value cannot be read. */
 function restoreFiles(FS, stored) {
@@ -113,19 +115,27 @@ function leaveAsItWas(error) {
 async function restoreFromDatabase(FS) {
   const transaction = database.transaction('progress', 'readwrite', { durability: 'strict' });
   const finished = completed(transaction);
+  // Where the reading itself fails, that failure is the one told.
+  finished.catch(() => {});
   const values = valuesIn(transaction);
   const older = fromLocalStorage();
   const stored = older ?? (await values.get(key));
   if (older !== null) values.put(key, older).catch(() => {});
   const readable = restoreFiles(FS, stored);
   // The transaction stays open while it has requests to make, and its failure is that of its requests.
-  if (!readable) keepAside(values, stored).catch(() => {});
+  const aside = readable ? null : keepAside(values, stored).catch(() => null);
   try {
     await finished;
     if (older !== null) localStorage.removeItem(key);
+    if (aside) tellKeptAside(await aside);
   } catch (error) {
-    if (readable) console.error(`The progress could not be moved into the browser's database: ${error}`);
-    else leaveAsItWas(error);
+    if (!readable) {
+      leaveAsItWas(error);
+    } else if (older !== null) {
+      // It stays where it was until the database has it, and the saves go there too, for that is read as the newer.
+      [database, storage] = [null, localStorage];
+      console.error(`The progress could not be moved into the browser's database: ${error}`);
+    }
   }
   return readable;
 }
@@ -133,7 +143,7 @@ async function restoreFromDatabase(FS) {
 async function restoreFromLocalStorage(FS) {
   const stored = storage.getItem(key);
   const readable = restoreFiles(FS, stored);
-  if (!readable) await keepAside(localValues, stored).catch(leaveAsItWas);
+  if (!readable) await keepAside(localValues, stored).then(tellKeptAside, leaveAsItWas);
   return readable;
 }
 
@@ -162,8 +172,10 @@ export async function restoreData(FS, failed) {
     try {
       return { kept: true, readable: await restoreFromDatabase(FS) };
     } catch (error) {
-      console.error(`The browser's database cannot be read: ${error}`);
-      database = null;
+      // The progress may be in there still, and nothing is written where it could be written over.
+      stopStoring();
+      console.error(`The browser's database cannot be read, so the progress is left as it is: ${error}`);
+      return { kept: false, readable: true };
     }
   }
   storage = openLocalStorage();
