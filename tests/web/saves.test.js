@@ -165,7 +165,8 @@ test('the saved progress in the page', async (suite) => {
 
   await suite.test('loads the save before a damaged one, keeps both, and still has it at the next launch', async (t) => {
     const phone = await browser.open(t, { before: hearNotices, at: blank });
-    await phone.stored({ trunvale: damaged });
+    // Where an earlier version of the page kept it, from where it is moved once.
+    await phone.evaluate((value) => localStorage.setItem('trunvale', value), damaged);
     // The driver has the save before as its own, and says nothing.
     const data = await temporaryFolder(t);
     await writeFile(`${data}/${saveFile}`, await wholeSave(t));
@@ -178,10 +179,30 @@ test('the saved progress in the page', async (suite) => {
       const files = JSON.parse((await phone.stored()).trunvale);
       assert.equal(Buffer.from(files[`${saveFile}.unreadable`], 'base64').toString(), 'not a save');
       assert.ok(files[`${saveFile}.previous`], Object.keys(files));
+      assert.equal(await phone.evaluate(() => localStorage.getItem('trunvale')), null);
       if (launch === 'first') continue;
       // A new player would be shown the story here, and not the chapters.
       await reachChapters(twins);
       await twins.expectSamePicture('phone-chapters-previous');
+    }
+  });
+
+  await suite.test('plays the progress that an earlier version kept, where the database cannot be opened', async (t) => {
+    const noDatabase = () => {
+      IDBFactory.prototype.open = () => { throw new DOMException('not here', 'InvalidStateError'); };
+    };
+    for (const [writes, says] of [[true, []], [false, [notKept]]]) {
+      const readOnly = () => { Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }; };
+      const phone = await browser.open(t, { before: [hearNotices, noDatabase, writes ? [] : readOnly], at: blank });
+      const [data, bytes] = [await temporaryFolder(t), await wholeSave(t)];
+      await writeFile(`${data}/${saveFile}`, bytes);
+      // Not with setItem, which the page may not use.
+      await phone.evaluate((value) => { localStorage.trunvale = value; }, storedFiles({ [saveFile]: bytes }));
+      await phone.load();
+      const twins = await Twins.start(phone, t, data);
+      await reachChapters(twins);
+      assert.deepEqual((await phone.evaluate(() => window.told)).map(({ words }) => words), says);
+      await twins.expectSamePicture(`phone-chapters-${writes ? 'local' : 'read-only'}`);
     }
   });
 

@@ -140,14 +140,14 @@ async function restoreFromDatabase(FS) {
   return readable;
 }
 
+/** Where the database cannot be opened. Reading may work where writing does not, and then nothing is kept aside. */
 async function restoreFromLocalStorage(FS) {
-  const stored = storage.getItem(key);
+  const stored = fromLocalStorage();
   const readable = restoreFiles(FS, stored);
-  if (!readable) await keepAside(localValues, stored).then(tellKeptAside, leaveAsItWas);
+  if (!readable && storage) await keepAside(localValues, stored).then(tellKeptAside, leaveAsItWas);
   return readable;
 }
 
-/** Where the database cannot be opened. Reading may work where writing does not. */
 function openLocalStorage() {
   try {
     localStorage.setItem(`${key}.probe`, '');
@@ -179,7 +179,8 @@ export async function restoreData(FS, failed) {
     }
   }
   storage = openLocalStorage();
-  return { kept: storage !== null, readable: !storage || (await restoreFromLocalStorage(FS)) };
+  const readable = await restoreFromLocalStorage(FS);
+  return { kept: storage !== null, readable };
 }
 
 /** A piece at a time, which is many times quicker than a letter at a time, and the save is written in a frame. */
