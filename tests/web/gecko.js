@@ -42,7 +42,7 @@ class GeckoPhone extends Phone {
     page.on('console', (message) => message.type() === 'error' && opened.errors.push(message.text()));
     page.on('pageerror', (error) => opened.errors.push(String(error)));
     page.on('request', (request) => opened.requests.push(request.url()));
-    for (const script of [asPlayed ? [] : takeControl, before ?? []].flat(2)) await page.evaluateOnNewDocument(script);
+    for (const script of [asPlayed ? [] : takeControl, before ?? []].flat(Infinity)) await page.evaluateOnNewDocument(script);
     await opened.load({ at });
     return opened;
   }

@@ -23,7 +23,7 @@ const types = {
  * set, every connection is dropped.
  */
 export async function serve({ prelude = [] } = {}) {
-  prelude = prelude.flat(2);
+  prelude = prelude.flat(Infinity);
   const change = prelude.length ? await addPrelude(prelude) : (path, file) => file;
   const server = createServer(async ({ url }, response) => {
     if (served.offline) return response.socket.destroy();
@@ -206,7 +206,7 @@ export class Phone {
     page.on('pageerror', (error) => this.errors.push(String(error)));
     page.on('request', (request) => this.requests.push(request.url()));
     if (!this.asPlayed) await page.addInitScript(takeControl);
-    for (const script of [this.before ?? []].flat(2)) await page.addInitScript(script);
+    for (const script of [this.before ?? []].flat(Infinity)) await page.addInitScript(script);
   }
 
   /** Another tab of the same browser. */

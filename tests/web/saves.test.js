@@ -33,21 +33,23 @@ const unreachable = () => {
     Object.defineProperty(window, name, { get: () => { throw new DOMException('denied', 'SecurityError'); } });
   }
 };
-// As some private windows have it: no database, and a localStorage that reads but will not write.
-const readOnly = () => {
+const noDatabase = () => {
   IDBFactory.prototype.open = () => { throw new DOMException('not here', 'InvalidStateError'); };
+};
+const noWriting = () => {
   Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
 };
+// As some private windows have it: no database, and a localStorage that reads but will not write.
+const readOnly = [noDatabase, noWriting];
 // A site whose storage is full, where every write of the page's fails.
-const full = () => {
+const full = [noWriting, () => {
   const put = IDBObjectStore.prototype.put;
   IDBObjectStore.prototype.put = function (...values) {
     const request = put.apply(this, values);
     this.transaction.abort();
     return request;
   };
-  Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
-};
+}];
 
 const notKept = 'This browser will not keep your progress.';
 const loadedPrevious = 'Your save could not be read, so the one before it was loaded.';
@@ -188,12 +190,8 @@ test('the saved progress in the page', async (suite) => {
   });
 
   await suite.test('plays the progress that an earlier version kept, where the database cannot be opened', async (t) => {
-    const noDatabase = () => {
-      IDBFactory.prototype.open = () => { throw new DOMException('not here', 'InvalidStateError'); };
-    };
     for (const [writes, says] of [[true, []], [false, [notKept]]]) {
-      const readOnly = () => { Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); }; };
-      const phone = await browser.open(t, { before: [hearNotices, noDatabase, writes ? [] : readOnly], at: blank });
+      const phone = await browser.open(t, { before: [hearNotices, noDatabase, writes ? [] : noWriting], at: blank });
       const [data, bytes] = [await temporaryFolder(t), await wholeSave(t)];
       await writeFile(`${data}/${saveFile}`, bytes);
       // Not with setItem, which the page may not use.
