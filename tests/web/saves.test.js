@@ -128,7 +128,7 @@ test('the saved progress in the page', async (suite) => {
     await Promise.all(Object.entries(engines).map(([engine, start]) => t.test(engine, async (t) => {
       const browser = await start(devices);
       t.after(browser.stop);
-      // On a slow line, the menu comes seconds after the logo.
+      // On a slow line, the menu comes well after the logo.
       browser.server.trickle = `/${published.deliveries[1].file}`;
       for (const [condition, { before = [], stores, says }] of conditions) {
         await t.test(condition, async (t) => {
