@@ -30,11 +30,13 @@ void App::frame(float seconds, Vec2 screenSize) {
     world_.screenSize = glm::max(screenSize, Vec2{1});
     keys_.moveFingers();
     world_.runFrame(seconds);
-    // The store is made with the first scene, and told once it has loaded and its words have arrived, which come
-    // after the logo's.
-    auto* store = progressNotKept_ || notKeptOffline_ ? world_.tryFind<DadesGuardadesManager>() : nullptr;
-    if (store && assets_.hasArrived("text/saves.toml")) {
+    // The store is made with the first scene, and told once it has loaded.
+    if (auto* store = progressNotKept_ || notSaved_ || progressUnreadable_ || notKeptOffline_
+                          ? world_.tryFind<DadesGuardadesManager>()
+                          : nullptr) {
         if (std::exchange(progressNotKept_, false)) store->warnProgressNotKept();
+        if (std::exchange(notSaved_, false)) store->warnNotSaved();
+        if (std::exchange(progressUnreadable_, false)) store->warnProgressUnreadable();
         if (std::exchange(notKeptOffline_, false)) store->warnNotKeptOffline();
     }
     if (mixer_) mixer_->update(began);

@@ -33,6 +33,10 @@ public:
 
     /// For a host that can keep nothing of the data folder. The player is told at the next frame.
     void warnProgressNotKept() { progressNotKept_ = true; }
+    /// For a host that keeps the data folder after the save has returned, and then failed to. Told at the next frame.
+    void warnNotSaved() { notSaved_ = true; }
+    /// For a host that found progress it could not read at all, and kept it aside: the player begins a new game.
+    void warnProgressUnreadable() { progressUnreadable_ = true; }
     /// For a page whose browser has no room to keep the game, which will then not start offline. Told likewise.
     void warnNotKeptOffline() { notKeptOffline_ = true; }
 
@@ -56,6 +60,8 @@ private:
     Keys keys_{world_};
     std::set<int> fingersDown_;
     bool progressNotKept_ = false;
+    bool notSaved_ = false;
+    bool progressUnreadable_ = false;
     bool notKeptOffline_ = false;
 };
 

@@ -116,8 +116,19 @@ void DadesGuardadesManager::warnProgressNotKept() {
     tell("saves.notKept");
 }
 
+void DadesGuardadesManager::warnNotSaved() {
+    if (!failuresUntold_) tell("saves.notSaved");
+}
+
+void DadesGuardadesManager::warnProgressUnreadable() {
+    tell("saves.startedAgain");
+}
+
 void DadesGuardadesManager::tell(std::string_view textKey) {
-    if (notice_) notice_->show(text(textKey));
+    if (!notice_) return;
+    const std::string& words = text(textKey);
+    world().log("The player is told: " + words);
+    notice_->follow(words);
 }
 
 void DadesGuardadesManager::ResetejarValors() {

@@ -31,6 +31,10 @@ public:
 
     /// For a host that can keep nothing: the player is told so, and not about each save that fails.
     void warnProgressNotKept();
+    /// For a host that learns of a failed save after the save has returned, and tells once of a run of them.
+    void warnNotSaved();
+    /// For a host that kept aside progress that it could not read, and gave the game none.
+    void warnProgressUnreadable();
     /// For a page whose browser has no room to keep the game: the player is told that it will not start offline.
     void warnNotKeptOffline() { tell("saves.notKeptOffline"); }
 

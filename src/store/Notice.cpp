@@ -38,11 +38,26 @@ void Notice::show(std::string_view text) {
     object().setActive(true);
 }
 
+void Notice::follow(std::string_view text) {
+    if (!object().isActive()) {
+        show(text);
+        return;
+    }
+    if (label_->text() == text || std::find(next_.begin(), next_.end(), text) != next_.end()) return;
+    next_.emplace_back(text);
+}
+
 void Notice::onFrame(float /*dt*/) {
     // The clock of the world stops for a pause, and a notice should not wait for the end of one.
     secondsLeft_ -= world().time.realFrame;
     object().opacity = std::clamp(std::min(shownSeconds - secondsLeft_, secondsLeft_) / fadeSeconds, 0.0F, 1.0F);
-    if (secondsLeft_ <= 0) object().setActive(false);
+    if (secondsLeft_ > 0) return;
+    if (next_.empty()) {
+        object().setActive(false);
+        return;
+    }
+    show(next_.front());
+    next_.pop_front();
 }
 
 }  // namespace trunvale

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+#include <string>
 #include <string_view>
 
 #include "platform/scene/Component.h"
@@ -19,12 +21,16 @@ public:
 
     /// In place of whatever it was showing.
     void show(std::string_view text);
+    /// Once whatever it is showing has had its time, so that two things told at once are both said. Unless it is
+    /// showing that already, or will.
+    void follow(std::string_view text);
 
     void onFrame(float dt) override;
 
 private:
     Label* label_ = nullptr;
     float secondsLeft_ = 0;
+    std::deque<std::string> next_;
 };
 
 }  // namespace trunvale

@@ -295,6 +295,16 @@ TEST_F(SaveFile, EveryNoticeFitsItsBoardInEveryLanguage) {
     }
 }
 
+TEST_F(SaveFile, WhatAHostTellsAtOnceIsSaidInTurnAndOnce) {
+    auto& store = launch();
+    store.warnProgressUnreadable();
+    store.warnNotSaved();
+    store.warnNotSaved();
+    EXPECT_EQ(notice(), text("saves.startedAgain"));
+    EXPECT_EQ(notice(), text("saves.notSaved"));
+    EXPECT_EQ(notice(), "");
+}
+
 TEST_F(SaveFile, AHostThatKeepsNothingIsToldSoOnceAndNotOfEachSave) {
     hostKeeps = false;
     auto& store = launch();

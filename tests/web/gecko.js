@@ -25,7 +25,7 @@ export async function startFirefox({ display, sound }) {
   });
   return {
     server,
-    open: (test) => GeckoPhone.open(browser, server.url, test),
+    open: (test, options) => GeckoPhone.open(browser, server.url, test, options),
     stop: () => browser.close().then(() => server.close()),
   };
 }
@@ -33,16 +33,17 @@ export async function startFirefox({ display, sound }) {
 class GeckoPhone extends Phone {
   #fingers = new Map();
 
-  static async open(browser, url, test, device = phone) {
+  /** `before`, `asPlayed` and `at` as for Chromium's. */
+  static async open(browser, url, test, { device = phone, before, asPlayed, at } = {}) {
     const context = await browser.createBrowserContext();
     test.after(() => context.close());
     const page = await context.newPage();
-    const opened = Object.assign(new GeckoPhone(), { page, url, device });
+    const opened = Object.assign(new GeckoPhone(), { page, url, device, asPlayed });
     page.on('console', (message) => message.type() === 'error' && opened.errors.push(message.text()));
     page.on('pageerror', (error) => opened.errors.push(String(error)));
     page.on('request', (request) => opened.requests.push(request.url()));
-    await page.evaluateOnNewDocument(takeControl);
-    await opened.load();
+    for (const script of [asPlayed ? [] : takeControl, before ?? []].flat(Infinity)) await page.evaluateOnNewDocument(script);
+    await opened.load({ at });
     return opened;
   }
 

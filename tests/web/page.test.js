@@ -172,7 +172,7 @@ test('the page', async (suite) => {
     assert.deepEqual(phone.errors, []);
     // The program's script runs from a blob of what it downloaded.
     assert.deepEqual(phone.requests.filter((url) => !url.startsWith(phone.url) && !url.startsWith('blob:')), []);
-    const stored = await phone.page.evaluate(() => JSON.parse(localStorage.getItem('trunvale')));
+    const stored = JSON.parse((await phone.stored()).trunvale);
     // The save and its last whole copy, and nothing else of the data folder.
     assert.ok(Object.keys(stored).includes(saveFile), Object.keys(stored));
     assert.deepEqual(Object.keys(stored).filter((name) => ![saveFile, `${saveFile}.previous`].includes(name)), []);
@@ -219,7 +219,9 @@ test('the page', async (suite) => {
   });
 
   await suite.test('fills a tablet, and plays on when it cannot save', async (t) => {
-    const refuse = () => Object.defineProperty(window, 'localStorage', { get() { throw new Error('refused'); } });
+    const refuse = () => {
+      for (const name of ['localStorage', 'indexedDB']) Object.defineProperty(window, name, { get() { throw new Error('refused'); } });
+    };
     const phone = await browser.open(t, { device: tablet, before: refuse });
     const twins = await Twins.start(phone, t, await temporaryFolder(t));
     // The page says, as the driver with its own data folder does not, that the progress will not be kept.
@@ -414,38 +416,6 @@ test('the page', async (suite) => {
     await second.until(() => wantsFrames());
     await first.until(() => !wantsFrames());
     assert.deepEqual([...first.errors, ...second.errors], []);
-  });
-
-  await suite.test('keeps aside what it cannot read, and plays on when the storage is full', async (t) => {
-    const full = () => {
-      const setItem = Storage.prototype.setItem;
-      Storage.prototype.setItem = function (key, value) {
-        if (key === 'trunvale' && value.startsWith('{"')) throw new DOMException('full', 'QuotaExceededError');
-        return setItem.call(this, key, value);
-      };
-    };
-    const phone = await browser.open(t, { before: full });
-    const stored = () => phone.page.evaluate(() => {
-      return ['trunvale', 'trunvale.unreadable'].map((key) => localStorage.getItem(key));
-    });
-    const unreadable = 'AAEC';
-    await phone.page.evaluate((value) => localStorage.setItem('trunvale', value), unreadable);
-    // Once, though the page is loaded again before the game saves.
-    for (const launch of [1, 2]) {
-      await phone.load();
-      assert.deepEqual(await stored(), [unreadable, unreadable], `launch ${launch}`);
-      assert.equal(await phone.page.evaluate(() => localStorage.length), 2);
-    }
-
-    const twins = await Twins.start(phone, t, await temporaryFolder(t));
-    const failedToSave = () => phone.errors.some((line) => line.startsWith('Could not save'));
-    await twins.pressUntil([...guide, ...onwards], failedToSave);
-    // The page says, as the driver with its own data folder does not, that the progress was not saved.
-    const told = await twins.differenceFromDriver('phone-unsaved');
-    assert.ok(told > 0.002, `${100 * told}% of the page differs from the driver's picture`);
-    await twins.pressUntil([...guide, ...onwards], (state) => state.clock > 2);
-    await twins.expectSamePicture('phone-race-unsaved');
-    assert.deepEqual(await stored(), [unreadable, unreadable]);
   });
 
   await suite.test('says why it cannot start', async (t) => {

@@ -23,6 +23,7 @@ const types = {
  * set, every connection is dropped.
  */
 export async function serve({ prelude = [] } = {}) {
+  prelude = prelude.flat(Infinity);
   const change = prelude.length ? await addPrelude(prelude) : (path, file) => file;
   const server = createServer(async ({ url }, response) => {
     if (served.offline) return response.socket.destroy();
@@ -146,6 +147,30 @@ export function takeControl() {
   };
 }
 
+/** Runs in the page: the page's database, by key, replaced first with `values` unless they are null. */
+export function keepInDatabase(values) {
+  const settled = (request) => new Promise((done, failed) => {
+    request.onsuccess = () => done(request.result);
+    request.onerror = () => failed(request.error);
+  });
+  const opening = indexedDB.open('trunvale', 1);
+  opening.onupgradeneeded = () => opening.result.createObjectStore('progress');
+  return settled(opening).then(async (database) => {
+    const store = database.transaction('progress', 'readwrite').objectStore('progress');
+    if (values) {
+      await settled(store.clear());
+      // Not with `put`, the page's own, which a test may have fail.
+      for (const [key, value] of Object.entries(values)) await settled(store.add(value, key));
+    }
+    const [keys, all] = await Promise.all([settled(store.getAllKeys()), settled(store.getAll())]);
+    database.close();
+    return Object.fromEntries(keys.map((key, at) => [key, all[at]]));
+  });
+}
+
+/** The options of a browser's context that make it a phone of that screen. */
+export const asPhone = (device) => ({ ...device, isMobile: true, hasTouch: true, locale: 'en-GB' });
+
 export class Phone {
   errors = [];
   requests = [];
@@ -154,23 +179,27 @@ export class Phone {
   /**
    * `before` is a function to run in the page first, `block` a file whose download fails, `route` a pattern of files
    * and what to do with their requests, `quota` the bytes that the browser may keep for the site, and `early` as for
-   * `load`.
+   * `load`. `asPlayed` leaves the page its own frames and seed, as a player's browser does, and then `load` waits for
+   * nothing. `at` is a path to open first, in place of the game.
    */
-  static async open(browser, url, test, { device = phone, before, block, route, quota, early } = {}) {
+  static async open(browser, url, test, options = {}) {
     // What the page's service worker downloads passes by the routes.
-    const serviceWorkers = block || route ? 'block' : 'allow';
-    const context = await browser.newContext({
-      ...device, isMobile: true, hasTouch: true, locale: 'en-GB', serviceWorkers,
-    });
+    const serviceWorkers = options.block || options.route ? 'block' : 'allow';
+    const context = await browser.newContext({ ...asPhone(options.device ?? phone), serviceWorkers });
     test.after(() => context.close());
-    const opened = Object.assign(new Phone(), { url, device, before });
+    return Phone.openIn(context, url, options);
+  }
+
+  /** In a context made elsewhere, as a browser's own that it keeps between launches. */
+  static async openIn(context, url, { device = phone, before, block, route, quota, early, asPlayed, at } = {}) {
+    const opened = Object.assign(new Phone(), { url, device, before, asPlayed });
     await opened.#open(await context.newPage());
     if (block) await opened.page.route(`**/${block}`, (refused) => refused.fulfill({ status: 503 }));
     if (route) await opened.page.route(...route);
     if (quota) {
       await opened.protocol.send('Storage.overrideQuotaForOrigin', { origin: new URL(url).origin, quotaSize: quota });
     }
-    await opened.load({ early });
+    await opened.load({ early, at });
     return opened;
   }
 
@@ -179,13 +208,13 @@ export class Phone {
     page.on('console', (message) => message.type() === 'error' && this.errors.push(message.text()));
     page.on('pageerror', (error) => this.errors.push(String(error)));
     page.on('request', (request) => this.requests.push(request.url()));
-    await page.addInitScript(takeControl);
-    if (this.before) await page.addInitScript(this.before);
+    if (!this.asPlayed) await page.addInitScript(takeControl);
+    for (const script of [this.before ?? []].flat(Infinity)) await page.addInitScript(script);
   }
 
   /** Another tab of the same browser. */
   async openTab() {
-    const tab = Object.assign(new Phone(), { url: this.url, device: this.device, before: this.before });
+    const tab = Object.assign(new Phone(), { url: this.url, device: this.device, before: this.before, asPlayed: this.asPlayed });
     await tab.#open(await this.page.context().newPage());
     await tab.load();
     return tab;
@@ -199,10 +228,13 @@ export class Phone {
     await this.load();
   }
 
-  /** Unless `early`, waits for every delivery of assets, so that the page runs the same frames as the driver. */
-  async load({ early = false } = {}) {
-    await this.page.goto(this.url);
-    await this.until(waitedFor, early);
+  /**
+   * Unless `early`, waits for every delivery of assets, so that the page runs the same frames as the driver. A path `at`
+   * is only opened.
+   */
+  async load({ early = false, at } = {}) {
+    await this.page.goto(`${this.url}${at ?? ''}`);
+    if (!this.asPlayed && !at) await this.until(waitedFor, early);
   }
 
   screenshot(path) {
@@ -248,10 +280,15 @@ export class Phone {
     return this.protocol.send('Input.dispatchTouchEvent', { type, touchPoints });
   }
 
-  /** Puts a file in the game's data folder, for the next load to find. */
+  /** Puts files in the game's data folder, for the next load to find: where an earlier version of the page kept them. */
   storeFile(name, bytes) {
     const stored = JSON.stringify({ [name]: bytes.toString('base64') });
-    return this.page.evaluate((value) => localStorage.setItem('trunvale', value), stored);
+    return this.evaluate((value) => localStorage.setItem('trunvale', value), stored);
+  }
+
+  /** Gives what the page keeps in the browser's database, by key, and with `values` replaces it. */
+  stored(values) {
+    return this.evaluate(keepInDatabase, values ?? null);
   }
 
   setHidden(hidden) {

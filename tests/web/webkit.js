@@ -43,7 +43,14 @@ export async function startWebKit({ display }) {
   const webDriver = new WebDriver(`http://127.0.0.1:${port}`);
   return {
     server,
-    open: (test) => WebKitPhone.open(webDriver, server.url, test),
+    /** A page with scripts of its own to run first, or with frames of its own, is served apart: see `serve`. */
+    async open(test, { before, asPlayed, at } = {}) {
+      if (!before && !asPlayed) return WebKitPhone.open(webDriver, server.url, test, { at });
+      const apart = await serve({ prelude: [asPlayed ? [] : takeControl, keepErrors, before ?? []] });
+      apart.trickle = server.trickle;
+      test.after(apart.close);
+      return WebKitPhone.open(webDriver, apart.url, test, { asPlayed, at });
+    },
     async stop() {
       // Closing its sessions closes the browsers, which the driver would leave behind.
       await Promise.all([...webDriver.sessions].map((session) => session.end()));
@@ -99,16 +106,16 @@ class WebKitPhone extends Phone {
   #tab;
   #fingerDown = false;
 
-  static async open(webDriver, url, test, device = phone) {
+  static async open(webDriver, url, test, { device = phone, asPlayed, at } = {}) {
     const session = await webDriver.startSession({
       'webkitgtk:browserOptions': { binary: miniBrowser, args: ['--automation'] },
     });
     test.after(session.end);
-    const opened = Object.assign(new WebKitPhone(), { url, device });
+    const opened = Object.assign(new WebKitPhone(), { url, device, asPlayed });
     opened.#session = session;
     opened.#tab = await session('GET', '/window');
     await opened.#fitWindow();
-    await opened.load();
+    await opened.load({ at });
     return opened;
   }
 
@@ -141,9 +148,9 @@ class WebKitPhone extends Phone {
     await this.#send('POST', '/window/rect', { width: 2 * width - innerWidth, height: 2 * height - innerHeight });
   }
 
-  async load() {
-    await this.#send('POST', '/url', { url: this.url });
-    await this.until(waitedFor, false);
+  async load({ at } = {}) {
+    await this.#send('POST', '/url', { url: `${this.url}${at ?? ''}` });
+    if (!this.asPlayed && !at) await this.until(waitedFor, false);
   }
 
   /** Runs `script` in the page, and gathers the errors that the page has seen so far. */

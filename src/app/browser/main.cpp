@@ -67,6 +67,16 @@ EMSCRIPTEN_KEEPALIVE void warnProgressNotKept(App* app) {
     app->warnProgressNotKept();
 }
 
+/// For a save that the browser's storage failed to keep after `pageDataChanged` had returned.
+EMSCRIPTEN_KEEPALIVE void warnNotSaved(App* app) {
+    app->warnNotSaved();
+}
+
+/// For stored progress that the page could not read at all, and kept aside: the game begins anew.
+EMSCRIPTEN_KEEPALIVE void warnProgressUnreadable(App* app) {
+    app->warnProgressUnreadable();
+}
+
 /// For a browser that has no room to keep the game's files: the player is told that it will not start offline.
 EMSCRIPTEN_KEEPALIVE void warnNotKeptOffline(App* app) {
     app->warnNotKeptOffline();

@@ -208,10 +208,12 @@ async function start() {
 
   // Taken over while it loaded, it must not so much as read the progress that the other tab now owns.
   if (playedElsewhere) return;
-  const kept = restoreData(program.FS);
+  const { kept, readable } = await restoreData(program.FS, () => call('warnNotSaved'));
+  if (playedElsewhere) return;
   app = program._start();
   if (!app) return;
   if (!kept) program._warnProgressNotKept(app);
+  if (!readable) program._warnProgressUnreadable(app);
   // Canvas and game share the one context. Without a worker, the page decodes on its own.
   decodeInWorker(canvas.getContext('webgl2')).catch(() => {});
   rehearse(module, script, build.deliveries);
