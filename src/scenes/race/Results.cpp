@@ -60,9 +60,10 @@ void addVerdict(const RaceInterface& ui, Animator& clips) {
         onion.ActualitzarOnion(reactions.at(mood).onion);
     });
 
-    // The onion says it in two breaths: the first bubble hangs from the second by a neck, and only the second points
-    // at the onion.
+    // The onion says it in two breaths. The first bubble points at the onion until the second comes; it then hangs
+    // from the second by a neck, and only the second points at the onion.
     Object& remark = addImage(verdict, "remark", "ui/kit/bubble_speech", {{-24, 272}, {720, 164}}).object();
+    addSprite(remark, "remarkTail", "ui/kit/bubble_speech_tail", {240, -74});
     results.textExplicacioPosicio = addLabel(remark, "textExplicacioPosicio", speech(44), filling({40, 22}));
     Object& more = addImage(verdict, "afterthought", "ui/kit/bubble_speech", {{16, 62}, {720, 190}}).object();
     addSprite(more, "tail", "ui/kit/bubble_speech_tail", {260, -87});
