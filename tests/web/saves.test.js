@@ -39,6 +39,10 @@ const noDatabase = () => {
 const noWriting = () => {
   Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
 };
+// As some browsers do at times, for good.
+const silentDatabase = () => {
+  IDBFactory.prototype.open = () => ({});
+};
 // As some private windows have it: no database, and a localStorage that reads but will not write.
 const readOnly = [noDatabase, noWriting];
 // A site whose storage is full, where every write of the page's fails.
@@ -118,6 +122,7 @@ test('the saved progress in the page', async (suite) => {
     const conditions = [
       ['storage that cannot be reached', { before: unreachable, says: [notKept] }],
       ['storage that refuses writing', { before: readOnly, says: [notKept] }],
+      ['a database that never answers', { before: silentDatabase, says: [notKept] }],
       // Nothing is written at a launch, so a full storage is told at the first save.
       ['a full storage', { before: full, says: [] }],
       ['a damaged save', { stores: { trunvale: damaged }, says: [loadedPrevious] }],
