@@ -27,11 +27,14 @@ function hearNotices() {
   };
 }
 
-// What browsers do to a page's storage, run in the page first.
+// What browsers do to a page's storage, run in the page first. Firefox, where the site's cookies are blocked, refuses
+// the tabs' channel as well.
 const unreachable = () => {
-  for (const name of ['localStorage', 'indexedDB']) {
-    Object.defineProperty(window, name, { get: () => { throw new DOMException('denied', 'SecurityError'); } });
+  const refuse = () => { throw new DOMException('denied', 'SecurityError'); };
+  for (const name of ['localStorage', 'sessionStorage', 'indexedDB']) {
+    Object.defineProperty(window, name, { get: refuse });
   }
+  window.BroadcastChannel = function () { refuse(); };
 };
 const noDatabase = () => {
   IDBFactory.prototype.open = () => { throw new DOMException('not here', 'InvalidStateError'); };
