@@ -27,17 +27,24 @@ function hearNotices() {
   };
 }
 
-// What browsers do to a page's storage, run in the page first.
+// What browsers do to a page's storage, run in the page first. Firefox, where the site's cookies are blocked, refuses
+// the tabs' channel as well.
 const unreachable = () => {
-  for (const name of ['localStorage', 'indexedDB']) {
-    Object.defineProperty(window, name, { get: () => { throw new DOMException('denied', 'SecurityError'); } });
+  const refuse = () => { throw new DOMException('denied', 'SecurityError'); };
+  for (const name of ['localStorage', 'sessionStorage', 'indexedDB']) {
+    Object.defineProperty(window, name, { get: refuse });
   }
+  window.BroadcastChannel = function () { refuse(); };
 };
 const noDatabase = () => {
   IDBFactory.prototype.open = () => { throw new DOMException('not here', 'InvalidStateError'); };
 };
 const noWriting = () => {
   Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+};
+// As some browsers do at times, for good.
+const silentDatabase = () => {
+  IDBFactory.prototype.open = () => ({});
 };
 // As some private windows have it: no database, and a localStorage that reads but will not write.
 const readOnly = [noDatabase, noWriting];
@@ -118,6 +125,7 @@ test('the saved progress in the page', async (suite) => {
     const conditions = [
       ['storage that cannot be reached', { before: unreachable, says: [notKept] }],
       ['storage that refuses writing', { before: readOnly, says: [notKept] }],
+      ['a database that never answers', { before: silentDatabase, says: [notKept] }],
       // Nothing is written at a launch, so a full storage is told at the first save.
       ['a full storage', { before: full, says: [] }],
       ['a damaged save', { stores: { trunvale: damaged }, says: [loadedPrevious] }],

@@ -40,12 +40,21 @@ function completed(transaction) {
   });
 }
 
-/** Null where the browser refuses it, as a site whose storage is disabled has it. */
+// Some browsers leave the opening of a database unanswered, at times for good. It takes a moment at most otherwise, and
+// the page waits no longer for it than a player would for the logo to go.
+const longestOpening = 5000;
+const unanswered = Symbol('unanswered');
+
+/** Null where the browser refuses it, as where the site's storage is disabled; `unanswered` where it says nothing. */
 async function openDatabase() {
   try {
     const request = indexedDB.open('trunvale', 1);
     request.onupgradeneeded = () => request.result.createObjectStore('progress');
-    return await settled(request);
+    const silence = new Promise((over) => setTimeout(() => over(unanswered), longestOpening));
+    const opened = await Promise.race([settled(request), silence]);
+    // Opened after all, it would hold up a later version's change to the database while this tab is open.
+    if (opened === unanswered) request.onsuccess = () => request.result.close();
+    return opened;
   } catch (error) {
     console.error(`The browser's database cannot be opened: ${error}`);
     return null;
@@ -167,7 +176,13 @@ function openLocalStorage() {
 export async function restoreData(FS, failed) {
   FS.mkdir(dataFolder);
   onFailure = failed;
-  database = await openDatabase();
+  const opened = await openDatabase();
+  if (opened === unanswered) {
+    // The progress may be in there, and the database may answer at the next launch: nothing is written meanwhile.
+    console.error("The browser's database does not answer, so the progress is left as it is");
+    return { kept: false, readable: true };
+  }
+  database = opened;
   if (database) {
     try {
       return { kept: true, readable: await restoreFromDatabase(FS) };

@@ -8,10 +8,23 @@
 
 import { showElsewhere } from './covers.js';
 
+/**
+ * A browser that keeps nothing for the site, as Firefox does where its cookies are blocked, refuses it a channel too.
+ * The tab then hears nobody, and plays.
+ */
+function openChannel() {
+  try {
+    return new BroadcastChannel('trunvale');
+  } catch (error) {
+    console.warn(`The tabs of the game cannot tell each other which one plays: ${error}`);
+    return Object.assign(new EventTarget(), { postMessage: () => {} });
+  }
+}
+
 const lockName = 'trunvale';
 // Set by a tab that is reloaded in order to play here, and so takes the game without asking again.
 const playHere = 'trunvale.playHere';
-const channel = new BroadcastChannel('trunvale');
+const channel = openChannel();
 const claims = !navigator.locks;
 // Long enough for the longest frames of a slow phone, as the one that builds a race.
 const answerWithin = 500;
