@@ -9,6 +9,18 @@
 #include "store/DadesGuardadesManager.h"
 
 namespace trunvale {
+namespace {
+
+void tellStore(DadesGuardadesManager& store, App::News news) {
+    switch (news) {
+        case App::News::progressNotKept: store.warnProgressNotKept(); break;
+        case App::News::notSaved: store.warnNotSaved(); break;
+        case App::News::progressUnreadable: store.warnProgressUnreadable(); break;
+        case App::News::notKeptOffline: store.warnNotKeptOffline(); break;
+    }
+}
+
+}  // namespace
 
 App::App(std::string assetsFolder, std::string dataFolder, std::function<bool()> dataChanged)
     : assets_(std::move(assetsFolder)),
@@ -31,13 +43,8 @@ void App::frame(float seconds, Vec2 screenSize) {
     keys_.moveFingers();
     world_.runFrame(seconds);
     // The store is made with the first scene, and told once it has loaded.
-    if (auto* store = progressNotKept_ || notSaved_ || progressUnreadable_ || notKeptOffline_
-                          ? world_.tryFind<DadesGuardadesManager>()
-                          : nullptr) {
-        if (std::exchange(progressNotKept_, false)) store->warnProgressNotKept();
-        if (std::exchange(notSaved_, false)) store->warnNotSaved();
-        if (std::exchange(progressUnreadable_, false)) store->warnProgressUnreadable();
-        if (std::exchange(notKeptOffline_, false)) store->warnNotKeptOffline();
+    if (auto* store = untold_.empty() ? nullptr : world_.tryFind<DadesGuardadesManager>()) {
+        for (const News news : std::exchange(untold_, {})) tellStore(*store, news);
     }
     if (mixer_) mixer_->update(began);
     gpu_->draw(world_, began);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "app/Keys.h"
 #include "platform/audio/Mixer.h"
@@ -31,14 +32,18 @@ public:
     /// Cancels every finger and key, for when their release will not be heard.
     void letGo();
 
-    /// For a host that can keep nothing of the data folder. The player is told at the next frame.
-    void warnProgressNotKept() { progressNotKept_ = true; }
-    /// For a host that keeps the data folder after the save has returned, and then failed to. Told at the next frame.
-    void warnNotSaved() { notSaved_ = true; }
-    /// For a host that found progress it could not read at all, and kept it aside: the player begins a new game.
-    void warnProgressUnreadable() { progressUnreadable_ = true; }
-    /// For a page whose browser has no room to keep the game, which will then not start offline. Told likewise.
-    void warnNotKeptOffline() { notKeptOffline_ = true; }
+    /// What a host learns of the progress, which the player is told at the next frame once the store has loaded.
+    enum class News {
+        /// It can keep nothing of the data folder.
+        progressNotKept,
+        /// It failed to keep the data folder after the save had returned.
+        notSaved,
+        /// It found progress that it could not read at all, and kept it aside: the player begins a new game.
+        progressUnreadable,
+        /// A page whose browser has no room to keep the game, which will then not start offline.
+        notKeptOffline,
+    };
+    void tell(News news) { untold_.push_back(news); }
 
     /// For as long as the host runs no frames, as when the page is hidden or the window minimised. A race pauses.
     void setSuspended(bool suspended);
@@ -59,10 +64,7 @@ private:
     World world_;
     Keys keys_{world_};
     std::set<int> fingersDown_;
-    bool progressNotKept_ = false;
-    bool notSaved_ = false;
-    bool progressUnreadable_ = false;
-    bool notKeptOffline_ = false;
+    std::vector<News> untold_;
 };
 
 }  // namespace trunvale

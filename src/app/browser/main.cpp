@@ -64,22 +64,22 @@ EMSCRIPTEN_KEEPALIVE App* start() {
 
 /// For a browser that refuses its storage altogether: the player is told that progress will not be kept.
 EMSCRIPTEN_KEEPALIVE void warnProgressNotKept(App* app) {
-    app->warnProgressNotKept();
+    app->tell(App::News::progressNotKept);
 }
 
 /// For a save that the browser's storage failed to keep after `pageDataChanged` had returned.
 EMSCRIPTEN_KEEPALIVE void warnNotSaved(App* app) {
-    app->warnNotSaved();
+    app->tell(App::News::notSaved);
 }
 
 /// For stored progress that the page could not read at all, and kept aside: the game begins anew.
 EMSCRIPTEN_KEEPALIVE void warnProgressUnreadable(App* app) {
-    app->warnProgressUnreadable();
+    app->tell(App::News::progressUnreadable);
 }
 
 /// For a browser that has no room to keep the game's files: the player is told that it will not start offline.
 EMSCRIPTEN_KEEPALIVE void warnNotKeptOffline(App* app) {
-    app->warnNotKeptOffline();
+    app->tell(App::News::notKeptOffline);
 }
 
 EMSCRIPTEN_KEEPALIVE Assets* assetsOf(App* app) {
